@@ -1,0 +1,9 @@
+# The programs find their assets in ../share/brimblet, in the build tree as after installing.
+set(BRIMBLET_ASSET_DIR ${PROJECT_BINARY_DIR}/share/brimblet)
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CopyAssets.cmake @ONLY
+     CONTENT [[file(COPY "@PROJECT_SOURCE_DIR@/assets/" DESTINATION "@BRIMBLET_ASSET_DIR@")]])
+add_custom_target(brimblet-assets ALL COMMAND ${CMAKE_COMMAND} -P ${PROJECT_BINARY_DIR}/CopyAssets.cmake
+                  COMMENT "Copying assets")
+
+install(DIRECTORY ${BRIMBLET_ASSET_DIR}/ DESTINATION share/brimblet)

@@ -1,0 +1,8 @@
+#include "content/Content.h"
+
+namespace brimblet::content {
+
+void RegisterAll() {
+}
+
+}  // namespace brimblet::content
