@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/audio/SoundClip.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Plays one clip at a time, the same wherever its object is. It never starts by itself, ignores the time
+/// scale, and stops when it is disabled, deactivated or destroyed. An idle source costs nothing.
+class SoundSource final : public Component {
+public:
+    SoundSource() = default;
+    explicit SoundSource(SoundClip clip) : mClip(clip) {}
+    ~SoundSource() override;
+
+    SoundClip Clip() const { return mClip; }
+    /// Stops what was playing.
+    SoundSource& SetClip(SoundClip clip);
+    float Volume() const { return mVolume; }
+    /// Clamped to 0..1.
+    SoundSource& SetVolume(float volume);
+    float Pitch() const { return mPitch; }
+    /// The speed of playing: 2 is an octave higher and half as long.
+    SoundSource& SetPitch(float pitch);
+    bool Loop() const { return mLoop; }
+    /// Holds from the next `Play`.
+    SoundSource& SetLoop(bool loop);
+
+    /// From the start. Does nothing while the source is disabled or its object inactive.
+    void Play();
+    void Stop();
+    void Pause();
+    /// Goes on where it was paused. Does nothing to a source that is stopped, finished or disabled.
+    void Resume();
+    /// False while paused. It follows the frame clock, so it is the same with any sound device or none.
+    bool IsPlaying() const;
+
+private:
+    enum class State : std::uint8_t { Stopped, Playing, Paused };
+
+    void OnDisable() override { Stop(); }
+    /// Seconds into the clip.
+    double Position() const;
+    void MarkPosition(double position);
+
+    SoundClip mClip;
+    float mVolume = 1.0f;
+    float mPitch = 1.0f;
+    bool mLoop = false;
+    State mState = State::Stopped;
+    double mMarkedPosition = 0.0;
+    std::int64_t mMarkedFrame = 0;
+    /// Names the current playing to the sound device; 0 when there is none.
+    std::uint64_t mVoice = 0;
+};
+
+}  // namespace engine
