@@ -61,6 +61,8 @@ public:
     void SetSiblingIndex(int index);
     /// The descendant at a path of child names such as "Root/Text", active or not; null if there is none.
     SceneObject* FindChild(std::string_view path) const;
+    /// The same for a path that begins with this object's own name.
+    SceneObject* Resolve(std::string_view path);
 
     /// On an object that is already awake, the component wakes before this returns.
     template <std::derived_from<Component> T, class... Args>
@@ -115,7 +117,8 @@ public:
     void Walk(Visit&& visit) {
         visit(*this);
         // By index: a visit may add children.
-        for (std::size_t i = 0; i < mChildren.size(); ++i) mChildren[i]->Walk(visit);  // NOLINT(*-loop-convert)
+        for (std::size_t i = 0; i < mChildren.size(); ++i)
+            mChildren[i]->Walk(visit);  // NOLINT(*-loop-convert)
     }
 
 private:

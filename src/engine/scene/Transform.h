@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/Math.h"
@@ -27,6 +28,8 @@ public:
     Vec3 Scale() const;
     Transform& SetPosition(Vec3 position);
     Transform& SetAngles(Vec3 angles);
+    /// Leaves an axis alone that an ancestor has scaled to nothing.
+    Transform& SetScale(Vec3 scale);
 
     const glm::mat4& LocalToWorld() const {
         if (mStale) Recompute();
@@ -41,6 +44,9 @@ private:
     friend class SceneObject;
 
     const Transform* Parent() const;
+    bool TurnsAboutZOnly() const;
+    glm::mat3 Rotation() const;
+    Transform& Write(Vec3& field, Vec3 value);
     void Recompute() const;
     void NoteMoved();
     void NoteRearranged();
