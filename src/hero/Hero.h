@@ -1,0 +1,111 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "utility/Countdown.h"
+#include "utility/QyvBehaviour.h"
+
+namespace engine {
+class Collider;
+class NetIdentity;
+class ParticleSystem;
+class SoundSource;
+}  // namespace engine
+
+namespace brimblet {
+
+class HeroPropeller;
+class NetHeroRPC;
+class NetSync;
+
+/// The climbing character's life: death and revival, shield, super mode, portal and skin. `HeroPropeller`
+/// moves it. In a race every player's hero has a network identity, and the others' only show their look.
+class Hero : public QyvBehaviour {
+public:
+    /// The local player's hero.
+    static inline Handle<Hero> Ins;
+
+    Handle<HeroPropeller> heroPropeller;
+    Handle<ParticleSystem> mDeathParticle;
+    /// Hidden while dead, blinking while invulnerable.
+    Handle<SceneObject> FaceMeshObject;
+    Handle<SoundSource> DeathAudio;
+
+    bool IsDeath() const { return mIsDeath; }
+    /// Sets the flag alone, without any effect.
+    void SetIsDeath(bool dead) { mIsDeath = dead; }
+    bool IsInTutorial() const { return mIsInTutorial; }
+
+    void TouchLeft();
+    void TouchRight();
+    void OnTouchLeft();
+    void OnTouchRight();
+    void OnTouchJumpAttack();
+    void JumpOnMonsterHead();
+    /// Scores in a race.
+    void OnKillMonster();
+
+    /// Does nothing to a dead hero. Hazards raise `BigBridge::Event::OnHeroDeath` instead.
+    void Death(std::string_view reason);
+    void ResetStateToAlive(Vec3 position);
+    /// Stops and hides the hero as a dead one, or undoes that: no burst, marker, sound or message.
+    void ApplyDeathState(bool dead);
+    /// The burst and the "RIP" marker, which goes with the segment of the round's level.
+    void PlayDeathEffects();
+
+    /// Entering parks the hero in the tutorial area; leaving puts it back.
+    Hero& SetTutorial(bool value);
+    /// Returns the hero that wears the skin: a new one in single play, this one in a race.
+    Hero& ChangeSkin(int index);
+    /// Opens a portal that, 0.4 s later, lifts a hero that is below `target` and revives a dead one there.
+    void PortalTo(Vec3 target);
+
+    void OnGetDoubleLife();
+    void ConsumeDoubleLife();
+    void OnHeroGetSuperMode();
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnTriggerBegin(const Contact& contact) override;
+    void OnTriggerEnd(const Contact& contact) override;
+    void OnCollisionBegin(const Contact& contact) override;
+
+    bool IsLocal() const;
+    void PortalStep();
+    void RaceSkinStep();
+    void CrushStep();
+    void AntiGravityStep();
+    void SuperModeStep();
+    void ShieldStep();
+    void RemoteBlinkStep();
+    /// Returns false, with the face shown again, once `invulnerability` is over.
+    bool Blink(const Countdown& invulnerability);
+    void ShowFace(bool shown);
+    Hero& ReplaceWithSkin(int index);
+    void CopyRaceSkin(int index);
+
+    Handle<NetIdentity> netid;
+    Handle<NetHeroRPC> heroRPC;
+    Handle<NetSync> netSync;
+    int lastNetHeroSkin = -1;
+
+    bool mIsDeath = false;
+    bool mIsInTutorial = false;
+    /// Where the hero was before the tutorial.
+    Vec3 lastPosition{0.0f};
+    /// The collider of the anti-gravity field that the hero is in.
+    Handle<Collider> mField;
+
+    Handle<SceneObject> heroPortalObject;
+    Countdown portalCountdown{1.0f};
+    std::optional<Vec3> portalPosition;
+
+    Handle<SceneObject> doubleLifeObject;
+    Handle<SceneObject> superModeObject;
+    float currentSuperRatio = 0.0f;
+};
+
+}  // namespace brimblet
