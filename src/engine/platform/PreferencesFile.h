@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// The database behind `Preferences`. Whatever fails throws its `Error`.
+class PreferencesFile {
+public:
+    /// Empty for something that another program stored and that is neither.
+    using Value = std::variant<std::monostate, int, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    struct Error : std::runtime_error {
+        Error(const char* message, bool busy) : std::runtime_error(message), Busy(busy) {}
+        /// Another process holds the file, which may well be sound.
+        bool Busy;
+    };
+
+    /// Creates the file if there is none.
+    explicit PreferencesFile(const std::filesystem::path& file);
+
+    Values Read();
+    /// Stores the `changed` keys in one transaction; those that `values` lacks are deleted.
+    void Write(const Values& values, const Keys& changed);
+    void Checkpoint();
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    int Check(int result) const;
+    void Execute(const char* sql);
+    Statement Prepare(const char* sql);
+    void WriteKey(const std::string& key, const Value* value);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> mDatabase;
+    Statement mPut;
+    Statement mDelete;
+};
+
+}  // namespace engine
