@@ -25,7 +25,7 @@ public:
     /// The speed of playing: 2 is an octave higher and half as long.
     SoundSource& SetPitch(float pitch);
     bool Loop() const { return mLoop; }
-    /// Holds from the next `Play`.
+    /// Stops what was playing.
     SoundSource& SetLoop(bool loop);
 
     /// From the start. Does nothing while the source is disabled or its object inactive.
@@ -40,10 +40,12 @@ public:
 private:
     enum class State : std::uint8_t { Stopped, Playing, Paused };
 
+    void OnWake() override;
     void OnDisable() override { Stop(); }
     /// Seconds into the clip.
     double Position() const;
     void MarkPosition(double position);
+    void AdjustVoice() const;
 
     SoundClip mClip;
     float mVolume = 1.0f;
@@ -52,7 +54,7 @@ private:
     State mState = State::Stopped;
     double mMarkedPosition = 0.0;
     std::int64_t mMarkedFrame = 0;
-    /// Names the current playing to the sound device; 0 when there is none.
+    /// Names the latest playing to the speaker.
     std::uint64_t mVoice = 0;
 };
 
