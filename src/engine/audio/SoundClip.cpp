@@ -26,7 +26,7 @@ SoundClip::SoundClip(const std::string& asset) {
     // Never destroyed: the speaker's thread may still be playing while the process exits.
     static auto* files = new std::map<std::string, SoundFile>;
     auto found = files->find(asset);
-    if (found == files->end()) found = files->emplace(asset, SoundFile{Paths::Asset(asset)}).first;
+    if (found == files->end()) found = files->emplace(asset, SoundFile{Paths::Asset(asset).string()}).first;
     mFile = &found->second;
 }
 

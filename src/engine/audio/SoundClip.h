@@ -11,7 +11,7 @@ class SoundClip {
 public:
     /// No sound: a source with this clip never plays.
     SoundClip() = default;
-    /// `asset` is relative to the assets folder. A file that cannot be read is logged once and never plays.
+    /// Throws if the asset is missing. One that cannot be decoded is logged once and never plays.
     explicit SoundClip(const std::string& asset);
 
     explicit operator bool() const { return mFile != nullptr; }

@@ -1,0 +1,36 @@
+#include "content/Sounds.h"
+
+namespace brimblet::content {
+namespace {
+
+const char* AssetOf(Sound sound) {
+    switch (sound) {
+        case Sound::Jump: return "sounds/jump.flac";
+        case Sound::Death: return "sounds/death.flac";
+        case Sound::Coin: return "sounds/coin.flac";
+        case Sound::Monster: return "sounds/monster.flac";
+        case Sound::Shot: return "sounds/shot.flac";
+        case Sound::Stone: return "sounds/stone.flac";
+        case Sound::Laser: return "sounds/laser.flac";
+        case Sound::Button: return "sounds/button.flac";
+        case Sound::Shield: return "sounds/shield.flac";
+        case Sound::Title: return "sounds/title.flac";
+        case Sound::GiftDrop: return "sounds/gift-drop.flac";
+        case Sound::GiftOpen: return "sounds/gift-open.flac";
+        case Sound::GiftBurst: return "sounds/gift-burst.flac";
+        case Sound::Music: return "sounds/music.ogg";
+    }
+    return "";
+}
+
+}  // namespace
+
+SoundClip ClipOf(Sound sound) {
+    return SoundClip(AssetOf(sound));
+}
+
+SoundSource& AddSound(SceneObject& object, Sound sound) {
+    return object.Add<SoundSource>(ClipOf(sound)).SetLoop(sound == Sound::Laser);
+}
+
+}  // namespace brimblet::content
