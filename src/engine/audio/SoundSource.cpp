@@ -3,6 +3,7 @@
 #include "engine/audio/Speaker.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
