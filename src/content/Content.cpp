@@ -1,8 +1,11 @@
 #include "content/Content.h"
 
+#include "content/PhysicsLayers.h"
+
 namespace brimblet::content {
 
 void RegisterAll() {
+    RegisterPhysicsLayers();
 }
 
 }  // namespace brimblet::content

@@ -11,6 +11,7 @@ namespace engine {
 class Body;
 
 namespace physics {
+class ContactQueue;
 struct NativeFixture;
 class Simulation;
 }  // namespace physics
@@ -46,6 +47,7 @@ protected:
 
 private:
     friend class Body;
+    friend class physics::ContactQueue;
     friend class physics::Simulation;
 
     virtual Outline GetOutline() const = 0;
@@ -58,6 +60,8 @@ private:
 
     /// Brings the fixture up to date; called before the next step or ray cast after any change.
     void Rebuild();
+    template <class Shape>
+    void Fit(const Shape& shape);
     void Release();
     Collider& Renew();
 

@@ -13,7 +13,7 @@ struct Contact {
     SceneObject& other;
     Collider& collider;
     Collider& otherCollider;
-    /// Where the two colliders' objects were when they met; by the end of the step they have moved on.
+    /// Where the two colliders' objects were when they first met; they have moved on since.
     Vec2 position;
     Vec2 otherPosition;
 };
