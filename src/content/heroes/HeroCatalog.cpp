@@ -20,9 +20,12 @@ constexpr HeroArt kHeroes[] = {
     {.file = "art/heroes/07-bee.svg", .body = Hex(0xFFD23F), .trail = Hex(0xFFD23F)},
     {.file = "art/heroes/08-cactus.svg", .body = Hex(0x2FA58A), .trail = Hex(0x5FD6A8)},
     {.file = "art/heroes/09-pirate.svg", .body = Hex(0x2EC4C9), .trail = Hex(0x2EC4C9)},
-    {.file = "art/heroes/10-wizard.svg", .body = Hex(0x5A55E0), .trail = Hex(0x9A95FF)},
-    {.file = "art/heroes/11-panda.svg", .body = Hex(0xFAFAF5), .trail = Hex(0x8FD16A)},
-    {.file = "art/heroes/12-astronaut.svg", .body = Hex(0xEEF2FA), .trail = Hex(0x7FB2FF)},
+    {.file = "art/heroes/10-wizard.svg", .body = Hex(0x5A55E0), .trail = Hex(0x9A95FF), .eyeTravel = 0.018f},
+    {.file = "art/heroes/11-panda.svg", .body = Hex(0xFAFAF5), .trail = Hex(0x8FD16A), .eyeTravel = 0.018f},
+    {.file = "art/heroes/12-astronaut.svg",
+     .body = Hex(0xEEF2FA),
+     .trail = Hex(0x7FB2FF),
+     .eyeTravel = 0.018f},
     {.file = "art/heroes/13-knight.svg",
      .body = Hex(0xB4C0D4),
      .trail = Hex(0x4D8DFF),
@@ -47,7 +50,7 @@ constexpr HeroArt kHeroes[] = {
      .trail = Hex(0xBFD96A),
      .eyeTravelScale = kSlit,
      .hasAlert = true},
-    {.file = "art/heroes/27-king.svg", .body = Hex(0xFFCF33), .trail = Hex(0xFFE27A)},
+    {.file = "art/heroes/27-king.svg", .body = Hex(0xFFCF33), .trail = Hex(0xFFE27A), .eyeTravel = 0.018f},
 };
 
 }  // namespace
