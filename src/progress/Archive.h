@@ -28,11 +28,11 @@ public:
 
     /// A stored value that is unreadable or out of range is logged and takes its default.
     static void Load();
-    /// Writes everything but the two unlock arrays. Does nothing before `Load`.
+    /// Writes everything but the two unlock arrays. No save does anything before `Load`.
     static void Save();
     /// Writes the two unlock arrays; call it after changing an entry in place.
     static void JsonSave();
-    /// Writes the coin balance alone. Does nothing before `Load`.
+    /// Writes the coin balance alone. Quitting, losing the focus and every scene change call it too.
     static void CoinSave();
 
     /// True the first time that it is asked of a store, and never again.
@@ -144,6 +144,12 @@ private:
         int netBestLevel;
     };
 
+    /// The defaults that depend on the device.
+    struct Defaults {
+        std::string language;
+        DateTime now;
+    };
+
     template <class T>
     static void Set(T& field, T value) {
         field = std::move(value);
@@ -152,7 +158,7 @@ private:
 
     /// Shows `visit` each key that `Save` writes, with its field, its default and its limits.
     template <class Visitor>
-    static void VisitKeys(Visitor visit);
+    static void VisitKeys(Visitor visit, const Defaults& defaults);
 
     static Record sRecord;
     static inline bool sLoaded = false;

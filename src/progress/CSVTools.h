@@ -21,5 +21,8 @@ TextGrid SplitCsvGrid(std::string_view csvText);
 /// Logs the grid, with "|" after each cell.
 void DebugOutputGrid(const TextGrid& grid);
 
+/// `text` with each `from`, which must not be empty, replaced by `to`.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
 }  // namespace CSVTools
 }  // namespace brimblet

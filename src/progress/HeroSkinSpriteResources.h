@@ -14,7 +14,7 @@ struct HeroSkinSpriteResources {
     static constexpr int HERO_SKIN_COUNT = Archive::kHeroSkinCount;
 
     /// A skin's body, then its eyes if it has any. The content registers each as a `Resources<Sheet>`.
-    using Sheet = std::vector<Sprite>;
+    using Sheet = std::vector<SpritePtr>;
 
     /// By skin; filled by `Init`.
     static inline std::array<Sheet, HERO_SKIN_COUNT> sourceSpriteArray;

@@ -1,0 +1,38 @@
+#include "progress/SkinUnlock.h"
+
+#include "progress/Archive.h"
+#include "progress/LocalText.h"
+
+namespace brimblet {
+namespace {
+
+static_assert(SkinUnlock::SceneSkinUnlockCondition.size() == Archive::kArtStyleCount - 1);
+
+/// 0 outside a race.
+int RaceLevel() {
+    // WIRE(NetGameProcess): if (NetGameProcess::singleton) return
+    // NetGameProcess::singleton->heroCurrentLevel;
+    return 0;
+}
+
+void AnnounceStyle() {
+    // WIRE(MessageCanvas): if (MessageCanvas::Ins)
+    // MessageCanvas::Ins-><show>(LocalText::Ins().NewSceneUnlock); WIRE(SkinSetUI): if (<pause panel>::Ins)
+    // <pause panel>::Ins->UnlockContent();
+}
+
+}  // namespace
+
+void SkinUnlock::OnFrame() {
+    if (!updateCountdown.IfCountdownOverThenFlush()) return;
+    for (int style = 1; style < Archive::kArtStyleCount; ++style) {
+        const int level = SceneSkinUnlockCondition[style - 1];
+        const bool climbed = Archive::HighestLevel() >= level;
+        if (Archive::SceneUnlock()[style] || (!climbed && RaceLevel() < level)) continue;
+        Archive::SceneUnlock()[style] = true;
+        Archive::JsonSave();
+        if (climbed) AnnounceStyle();
+    }
+}
+
+}  // namespace brimblet

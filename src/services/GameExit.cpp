@@ -1,0 +1,24 @@
+#include "services/GameExit.h"
+
+#include "engine/scene/Clock.h"
+#include "engine/scene/World.h"
+#include "utility/Engine.h"
+#include "utility/SceneNames.h"
+
+namespace brimblet::GameExit {
+
+void LeaveGameScene() {
+    Clock::SetTimeScale(1.0f);
+    // WIRE(DangerObject): DangerObject::DOL.clear();
+    // WIRE(Monster): Monster::monsterCount.clear();
+}
+
+void ToMenu() {
+    LeaveGameScene();
+    // Leaving a race asks for the lobby; the menu is asked for last, so it wins.
+    // WIRE(GameNetManager): if (GameNetManager::Ins && <hosting, connecting or racing>)
+    // GameNetManager::Ins->ClickExitOnGaming();
+    World::LoadScene(scenes::Menu);
+}
+
+}  // namespace brimblet::GameExit
