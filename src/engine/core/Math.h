@@ -82,6 +82,10 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
+constexpr Color operator*(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
 constexpr Color Mix(Color from, Color to, float share) {
     const auto mix = [share](float a, float b) { return a + (b - a) * share; };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};

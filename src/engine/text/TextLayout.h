@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Pixels.h"
 
 namespace engine {
 
@@ -37,10 +36,8 @@ struct TextPaint {
 };
 
 struct TextBitmap {
-    int width = 0;
-    int height = 0;
-    /// Premultiplied RGBA, the top row first. Empty for text without ink.
-    std::vector<std::uint8_t> pixels;
+    /// Empty for text without ink.
+    Pixels pixels;
     /// The bitmap's top-left corner from that of the text block, in pixels, y down.
     Vec2 offset{0.0f};
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Overlay.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -12,19 +13,17 @@ class Camera;
 /// The root of a tree of widgets, which are drawn parents first and in the order of their siblings. It covers
 /// the screen, and places its object so that a widget's world position is its position in pixels; its
 /// ancestors must therefore not be moved or scaled. Canvases do not nest.
-class Canvas final : public Component {
+class Canvas final : public Component, public OverlaySource {
 public:
     /// Higher canvases are drawn later and touched first; of two equal ones the younger is on top.
     int sortOrder = 0;
 
     explicit Canvas(int order = 0) : sortOrder(order) {}
-    ~Canvas() override;
 
     /// From now on only `camera` draws the canvas, over its picture of `pixels` size, and it takes no
     /// touches.
     void DrawBy(Camera& camera, Vec2 pixels);
     bool IsOnScreen() const { return !mHasCamera; }
-    Camera* GetCamera() const { return mCamera.Get(); }
 
     /// The size of what it covers.
     Vec2 PixelSize() const { return mPixels; }
@@ -37,15 +36,16 @@ public:
 
 private:
     void OnAdded() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    bool OverlayShown() const override { return IsLive() && (!mHasCamera || mCamera); }
+    int OverlayOrder() const override { return sortOrder; }
+    const Camera* OverlayCamera() const override { return mCamera.Get(); }
+    void DrawOverlay(Overlay& overlay) override;
     void Cover();
 
     Handle<Camera> mCamera;
     bool mHasCamera = false;
     Vec2 mPixels{0.0f};
     float mScale = 1.0f;
-    int mAge = 0;
 };
 
 }  // namespace engine

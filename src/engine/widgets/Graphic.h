@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -9,7 +10,7 @@
 namespace engine {
 
 class Material;
-class Painter;
+class Overlay;
 class RectTransform;
 
 /// Something that a canvas draws in its object's rectangle, while it is enabled.
@@ -28,10 +29,13 @@ public:
 
     RectTransform& GetRect() const { return *mRect; }
 
-    virtual void Draw(Painter& painter) = 0;
+    /// `tint` multiplies the colour.
+    virtual void Draw(Overlay& overlay, Color tint) = 0;
 
 protected:
     void OnAdded() override;
+    /// A rectangle of the object's own space in pixels, counter-clockwise from its bottom left.
+    std::array<Vec2, 4> CornersOf(Rect local) const;
 
 private:
     Color mColor;

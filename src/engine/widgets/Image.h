@@ -14,9 +14,10 @@ class Image final : public Graphic {
 public:
     /// Shows the picture as large as fits without distorting it.
     bool keepAspect = false;
-    /// Above 0, the picture is cut in nine: its four quarters become corners of this size, or less in a
-    /// small rectangle, and its centre lines are stretched between them. A disc gives a rounded box.
-    float cornerSize = 0.0f;
+    /// Units to a pixel of the sprite's border, which is not stretched.
+    float borderScale = 1.0f;
+    /// How far inside the rectangle the picture stays on each side: a small button can have a large target.
+    Vec2 inset{0.0f};
 
     const std::shared_ptr<Sprite>& GetSprite() const { return mSprite; }
     const std::shared_ptr<Texture>& GetTexture() const { return mTexture; }
@@ -24,7 +25,7 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite);
     void SetTexture(std::shared_ptr<Texture> texture);
 
-    void Draw(Painter& painter) override;
+    void Draw(Overlay& overlay, Color tint) override;
 
 private:
     std::shared_ptr<Sprite> mSprite;

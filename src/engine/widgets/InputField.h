@@ -12,8 +12,8 @@ namespace engine {
 class Graphic;
 class Text;
 
-/// One line of editable text. A touch gives it the focus; Return, Escape or a touch elsewhere ends that.
-/// While it has the focus, keys go to it alone.
+/// One line of editable text. A touch gives it the focus; Return or a touch elsewhere ends that.
+/// While it has the focus, letters go to it alone.
 class InputField final : public Control {
 public:
     /// Shows the text, with what the input method is still composing.

@@ -32,11 +32,12 @@ public:
     /// Where the lines stand in the object's own space.
     Rect Block() const;
 
-    void Draw(Painter& painter) override;
+    void Draw(Overlay& overlay, Color tint) override;
 
 private:
     /// The layout and what, besides the text, it was made for.
     struct Shaping {
+        bool current = false;
         std::unique_ptr<TextLayout> layout;
         TextStyle style;
         Vec2 box{0.0f};
