@@ -1,5 +1,10 @@
 #include "content/Sounds.h"
 
+#include "engine/scene/World.h"
+#include "hero/BGM.h"
+#include "objects/pools/AudioPoolUnit.h"
+#include "objects/pools/AudioPools.h"
+
 namespace brimblet::content {
 namespace {
 
@@ -23,6 +28,14 @@ const char* AssetOf(Sound sound) {
     return "";
 }
 
+template <class PoolType, class Unit = AudioPoolUnit>
+void AddPool(const std::string& name, Sound sound) {
+    World::Create(name).Add<PoolType>().mSourceUnit = {name + "Unit", [sound](SceneObject& unit) {
+                                                           AddSound(unit, sound);
+                                                           unit.Add<Unit>();
+                                                       }};
+}
+
 }  // namespace
 
 SoundClip ClipOf(Sound sound) {
@@ -31,6 +44,24 @@ SoundClip ClipOf(Sound sound) {
 
 SoundSource& AddSound(SceneObject& object, Sound sound) {
     return object.Add<SoundSource>(ClipOf(sound)).SetLoop(sound == Sound::Laser);
+}
+
+void AddMusic() {
+    SceneObject& music = World::Create("BGM");
+    AddSound(music, Sound::Music);
+    music.Add<BGM>();
+}
+
+void AddSoundPools() {
+    AddPool<MonsterDeathAudioPool>("MonsterDeathAudioPool", Sound::Monster);
+    AddPool<BulletClickAudioPool>("BulletClickAudioPool", Sound::Shot);
+    AddPool<StoneClickAudioPool>("StoneClickAudioPool", Sound::Stone);
+    AddPool<CoinGetAudioPool, CoinGetAudioPoolUnit>("CoinGetAudioPool", Sound::Coin);
+    AddButtonClickPool();
+}
+
+void AddButtonClickPool() {
+    AddPool<ButtonClickAudioPool>("ButtonClickAudioPool", Sound::Button);
 }
 
 }  // namespace brimblet::content
