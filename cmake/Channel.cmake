@@ -7,8 +7,3 @@ set(BRIMBLET_CHANNEL_CONFIG ${PROJECT_SOURCE_DIR}/tools/channel/channel.json
     CACHE FILEPATH "The channel's configuration, as readable JSON")
 # It ships inside the program, so it keeps the file from casual editing and no more.
 set(BRIMBLET_CONFIG_PASSWORD tuv487 CACHE STRING "The password of the ciphered configuration")
-
-# Each setting reaches the one source that reads it, so changing it rebuilds only that.
-function(brimblet_channel_setting source definition)
-    set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/services/${source} APPEND PROPERTY COMPILE_DEFINITIONS ${definition})
-endfunction()

@@ -12,7 +12,7 @@
 #include "engine/scene/World.h"
 #include "progress/Languages.h"
 #include "progress/Quest.h"
-#include "utility/Json.h"
+#include "utility/fsUtil.h"
 
 namespace brimblet {
 namespace {
@@ -77,9 +77,21 @@ struct Writer {
     }
 };
 
+struct UnlockArray {
+    std::vector<bool> array;
+
+    static void Fields(auto& self, auto&& visit) { visit("array", self.array); }
+};
+
 std::optional<std::vector<bool>> ParseUnlockArray(std::string_view text) {
     if (text == "{}") return std::vector<bool>(kNewUnlockArrayLength);
-    // UNLOCK
+    try {
+        auto flags = fsUtil::ParseJson<UnlockArray>(text).array;
+        if (!flags.empty()) return flags;
+    } catch (const JsonError&) {
+        // Reported by the caller, which knows the key.
+    }
+    return std::nullopt;
 }
 
 std::vector<bool> LoadUnlockArray(std::string_view key, std::size_t used) {

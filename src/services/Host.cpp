@@ -20,7 +20,8 @@ std::vector<QueuedReply> gReplies;
 void DeliverReplies() {
     // Taken first: what the agent's reactions cause waits for the next frame.
     for (const QueuedReply& reply : std::exchange(gReplies, {})) {
-        SdkAgent::AgentBase* agent = SdkManager::Instance().agent.Get();
+        const SceneObject* object = World::Find(SdkManager::ObjectName);
+        auto* agent = object != nullptr ? object->Get<SdkAgent::AgentBase>() : nullptr;
         try {
             if (agent == nullptr || !agent->Receive(reply.name, reply.text)) {
                 Log::Info("Nobody receives the host's reply {}", reply.name);

@@ -1,9 +1,11 @@
 // Turns a channel's readable configuration into the ciphered file that the game ships with.
+// "tag" is a sum of emSdkTag bits: 1 means no advertisements.
 
 #include <exception>
 
 #include "engine/core/Log.h"
 #include "services/config/SdkConfigManager_RunTime.h"
+#include "utility/Engine.h"
 #include "utility/FileUtil.h"
 #include "utility/fsUtil.h"
 

@@ -6,12 +6,32 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "services/GameExit.h"
-#include "utility/Json.h"
+#include "utility/fsUtil.h"
 
 namespace brimblet {
 namespace {
 
 constexpr std::string_view kChannelWithoutRoleCreation = "25";
+
+struct AuthUser {
+    std::string uid;
+    std::string name;
+
+    static void Fields(auto& self, auto&& visit) {
+        visit("uid", self.uid);
+        visit("name", self.name);
+    }
+};
+
+struct AuthReply {
+    std::string msg;
+    AuthUser content;
+
+    static void Fields(auto& self, auto&& visit) {
+        visit("msg", self.msg);
+        visit("content", self.content);
+    }
+};
 
 /// Takes a copy, since the action may start another request and so replace its own slot.
 void Run(Callback<> action) {
@@ -159,7 +179,17 @@ void FDalmoAgent::ClearUser() {
 }
 
 bool FDalmoAgent::StoreAuthorisedUser(const std::string& authReply) {
-    // AUTH
+    AuthReply reply;
+    try {
+        reply = fsUtil::ParseJson<AuthReply>(authReply);
+    } catch (const JsonError&) {
+        return false;
+    }
+    Log::Info("auth: {}", reply.msg);
+    if (reply.content.uid.empty()) return false;
+    uid = reply.content.uid;
+    userName = reply.content.name;
+    return true;
 }
 
 }  // namespace brimblet

@@ -15,7 +15,7 @@ public:
 
     /// Loaded on first use and then kept. Throws if it cannot be; the next use tries again.
     static const SdkConfig& config();
-    static void LoadConfig();
+    static void LoadConfig(const std::string& path = FilePath());
 
     /// Pushes the configuration to the host. A failure is logged, and the game goes on without.
     static void SyncConfig();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,11 @@ public:
 
     /// The list of tag names that the tooling keeps.
     static SdkTagUtil& Instance();
+    static std::filesystem::path FilePath();
     std::vector<std::string> Tags;
     /// Starts an empty list if there is no file.
-    void Load();
-    void Save() const;
+    void Load(const std::filesystem::path& path = FilePath());
+    void Save(const std::filesystem::path& path = FilePath()) const;
 };
 
 }  // namespace brimblet
