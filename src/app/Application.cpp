@@ -1,0 +1,71 @@
+#include "app/Application.h"
+
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/World.h"
+#include "utility/Engine.h"
+#include "utility/SceneNames.h"
+
+namespace brimblet {
+namespace {
+
+constexpr const char* kTitle = "Brimblet";
+constexpr const char* kPreferencesFile = "prefs.db";
+
+}  // namespace
+
+Application::Application(const Options& options) : mStartScene(options.scene) {
+    if (options.size) Screen::SetSize(options.size->x, options.size->y);
+    if (options.seed) Random::Seed(*options.seed);
+    if (options.date) Calendar::Set(options.date);
+    // WIRE(net): if (!options.broadcast.empty()) set the broadcast address
+
+    Paths::SetPersistentData(options.dataDir.empty() ? Paths::DefaultPersistentData() : options.dataDir);
+    Preferences::Open(Paths::PersistentData() / kPreferencesFile);
+    World::SceneLoaded().Connect(*this, Preferences::Checkpoint);
+    content::RegisterAll();
+}
+
+Application::~Application() {
+    try {
+        Device::Quitting().Emit();
+        World::Shutdown();
+    } catch (const std::exception& failure) {
+        Log::Error("while quitting: {}", failure.what());
+    }
+    Preferences::Save();
+    Preferences::Close();
+}
+
+Window& Application::OpenWindow() {
+    return mWindow.emplace(kTitle, Window::Mode::Desktop);
+}
+
+void Application::Start() {
+    World::LoadSceneNow(scenes::Logo, [] {
+        // WIRE(progress): run the two start-up hooks
+    });
+    if (!mStartScene.empty()) World::LoadSceneNow(mStartScene);
+}
+
+void Application::NeedGraphics() {
+    if (!mWindow) mWindow.emplace(kTitle, Window::Mode::Offscreen);
+}
+
+void Application::Draw() {
+    NeedGraphics();
+    // WIRE(Renderer): draw the frame into the window
+}
+
+void Application::SaveScreenshot(const std::filesystem::path& file) {
+    NeedGraphics();
+    // WIRE(Renderer): draw the frame and write it to `file` as a PNG
+    throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace brimblet

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/Options.h"
+
+namespace brimblet {
+
+/// The body of a program's `main`: reads the options and calls `run`. Any failure becomes one line on
+/// standard error and a non-zero result.
+int Launch(Program program, int argc, const char* const* argv, void (*run)(Options));
+
+}  // namespace brimblet

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace brimblet::drive {
+
+/// Runs that many frames, or fewer if the game quits.
+void Step(int frames);
+/// A finger down, one frame, up, one frame.
+void Tap(engine::Vec2 point);
+
+}  // namespace brimblet::drive
