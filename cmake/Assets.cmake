@@ -7,3 +7,5 @@ add_custom_target(brimblet-assets ALL COMMAND ${CMAKE_COMMAND} -P ${PROJECT_BINA
                   COMMENT "Copying assets")
 
 install(DIRECTORY ${BRIMBLET_ASSET_DIR}/ DESTINATION share/brimblet)
+install(FILES packaging/brimblet.desktop DESTINATION share/applications)
+install(FILES assets/art/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME brimblet.svg)

@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/net/NetSettings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
@@ -23,7 +24,7 @@ Application::Application(const Options& options) : mStartScene(options.scene) {
     if (options.size) Screen::SetSize(options.size->x, options.size->y);
     if (options.seed) Random::Seed(*options.seed);
     if (options.date) Calendar::Set(options.date);
-    // WIRE(net): if (!options.broadcast.empty()) set the broadcast address
+    NetSettings::Current().broadcastAddress = options.broadcast;
 
     Paths::SetPersistentData(options.dataDir.empty() ? Paths::DefaultPersistentData() : options.dataDir);
     Preferences::Open(Paths::PersistentData() / kPreferencesFile);
@@ -59,12 +60,13 @@ void Application::NeedGraphics() {
 
 void Application::Draw() {
     NeedGraphics();
-    // WIRE(Renderer): draw the frame into the window
+    // WIRE(Renderer): const auto [x, y, width, height] = Screen::Output();
+    // Renderer::DrawFrame({x, y, width, height});
 }
 
 void Application::SaveScreenshot(const std::filesystem::path& file) {
     NeedGraphics();
-    // WIRE(Renderer): draw the frame and write it to `file` as a PNG
+    // WIRE(Renderer): Renderer::CaptureFrame().SavePng(file), in place of the throw
     throw std::runtime_error("cannot write " + file.string());
 }
 

@@ -1,0 +1,15 @@
+#include "content/scenes/LogoScene.h"
+
+#include "engine/scene/World.h"
+#include "utility/Engine.h"
+#include "utility/SceneNames.h"
+
+namespace brimblet::content {
+
+void RegisterLogoScene() {
+    World::RegisterScene(std::string(scenes::Logo), [] {
+        World::Create("Launcher");  // WIRE(LauncherInit): .Add<LauncherInit>()
+    });
+}
+
+}  // namespace brimblet::content
