@@ -9,6 +9,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
+#include "services/SdkManager.h"
 #include "utility/Engine.h"
 #include "utility/SceneNames.h"
 
@@ -29,6 +30,7 @@ Application::Application(const Options& options) : mStartScene(options.scene) {
     Paths::SetPersistentData(options.dataDir.empty() ? Paths::DefaultPersistentData() : options.dataDir);
     Preferences::Open(Paths::PersistentData() / kPreferencesFile);
     World::SceneLoaded().Connect(*this, Preferences::Checkpoint);
+    // WIRE(DesktopHost): install it; only the game opens shared pictures, and GameTest installs its own after
     content::RegisterAll();
 }
 
@@ -49,7 +51,8 @@ Window& Application::OpenWindow() {
 
 void Application::Start() {
     World::LoadSceneNow(scenes::Logo, [] {
-        // WIRE(progress): run the two start-up hooks
+        SdkManager::CreateAgent();
+        SdkManager::ResetShieldCost();
     });
     if (!mStartScene.empty()) World::LoadSceneNow(mStartScene);
 }

@@ -29,7 +29,7 @@ Json ComponentNames(const SceneObject& object) {
     return names;
 }
 
-void AddWidgets(const SceneObject& object, Json& report) {
+[[maybe_unused]] void AddWidgets(const SceneObject& object, Json& report) {
     if (const auto* transform = object.Get<RectTransform>()) {
         const Rect rect = transform->ScreenRect();
         report["rect"] = {rect.x, rect.y, rect.width, rect.height};
@@ -48,7 +48,7 @@ Json ReportObject(const SceneObject& object) {
                 {"active", object.IsActive()},
                 {"position", {position.x, position.y, position.z}},
                 {"components", ComponentNames(object)}};
-    AddWidgets(object, report);
+    // WIRE(Renderer): AddWidgets(object, report), and drop its [[maybe_unused]]
     return report;
 }
 
@@ -56,7 +56,8 @@ Json ReportObject(const SceneObject& object) {
 
 Json ReportState() {
     // WIRE(Hero): "hero" is {x, y, dead, inTutorial} while Hero::Ins holds
-    // WIRE(GameProcess): "round" is {mainState, heroLevel, checkPointLevel, time} while GameProcess::Ins holds
+    // WIRE(GameProcess): "round" is {mainState, heroLevel, checkPointLevel, time} while GameProcess::Ins
+    // holds
     return {{"scene", World::SceneName()},
             {"frame", Clock::Frame()},
             {"timeScale", Clock::TimeScale()},
