@@ -147,18 +147,18 @@ Samples GiftBurst() {
 
 std::vector<Effect> Effects() {
     return {
-        {"jump", Jump(), -18},
+        {"jump", Jump(), -15},
         {"death", Death(), -13},
-        {"coin", Coin(), -20},
-        {"monster", Monster(), -14},
-        {"shot", Shot(), -16},
+        {"coin", Coin(), -17},
+        {"monster", Monster(), -13},
+        {"shot", Shot(), -14},
         {"stone", Stone(), -14},
         {"laser", Laser(), -10},  // played at a fifth of its volume at most
-        {"button", Button(), -20},
-        {"shield", Shield(), -15},
-        {"title", Title(), -14},
+        {"button", Button(), -17},
+        {"shield", Shield(), -13},
+        {"title", Title(), -13},
         {"gift-drop", GiftDrop(), -13},
-        {"gift-open", GiftOpen(), -16},
+        {"gift-open", GiftOpen(), -14},
         {"gift-burst", GiftBurst(), -13},
     };
 }

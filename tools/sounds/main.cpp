@@ -15,8 +15,8 @@ namespace {
 
 using namespace synth;
 
-/// The music stays under the effects.
-constexpr double kMusicLoudness = -18.0;
+/// The music stays under the effects, which lose 4.5 dB when the mixer spreads them over two channels.
+constexpr double kMusicLoudness = -19.5;
 constexpr double kHighestPeak = -1.0;
 
 void Write(const std::filesystem::path& path, int format, int channels, Samples samples, double loudness) {
