@@ -4,6 +4,7 @@
 #include "hero/BGM.h"
 #include "objects/pools/AudioPoolUnit.h"
 #include "objects/pools/AudioPools.h"
+#include "progress/Archive.h"
 
 namespace brimblet::content {
 namespace {
@@ -30,10 +31,11 @@ const char* AssetOf(Sound sound) {
 
 template <class PoolType, class Unit = AudioPoolUnit>
 void AddPool(const std::string& name, Sound sound) {
-    World::Create(name).Add<PoolType>().mSourceUnit = {name + "Unit", [sound](SceneObject& unit) {
-                                                           AddSound(unit, sound);
-                                                           unit.Add<Unit>();
-                                                       }};
+    const auto buildUnit = [sound](SceneObject& unit) {
+        AddSound(unit, sound);
+        unit.Add<Unit>();
+    };
+    World::Create(name).Add<PoolType>().mSourceUnit = {name + "Unit", buildUnit};
 }
 
 }  // namespace
@@ -43,7 +45,9 @@ SoundClip ClipOf(Sound sound) {
 }
 
 SoundSource& AddSound(SceneObject& object, Sound sound) {
-    return object.Add<SoundSource>(ClipOf(sound)).SetLoop(sound == Sound::Laser);
+    SoundSource& source = object.Add<SoundSource>(ClipOf(sound)).SetLoop(sound == Sound::Laser);
+    if (sound != Sound::Music) source.SetPermission(&Archive::Sound);
+    return source;
 }
 
 void AddMusic() {

@@ -26,7 +26,8 @@ enum class Sound {
 
 SoundClip ClipOf(Sound sound);
 
-/// Gives `object` a source of that sound, which waits to be played. The laser's loops.
+/// Gives `object` a source of that sound, which waits to be played. The laser's loops. No effect plays
+/// while the player has sound switched off.
 SoundSource& AddSound(SceneObject& object, Sound sound);
 
 /// Adds the root object "BGM" to the scene being built.

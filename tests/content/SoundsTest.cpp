@@ -90,6 +90,7 @@ TEST(Sounds, EachSettingSilencesItsOwnKind) {
     EXPECT_TRUE(recording.FallsSilent());
 
     Archive::SetSound(false);
+    content::AddSound(World::Create("Gift"), Sound::GiftBurst).Play();
     MonsterDeathAudioPool::Ins->Leaping({1.0f});
     CoinGetAudioPool::Ins->Leaping({});
     RunFrames(1);

@@ -42,8 +42,14 @@ SoundSource& SoundSource::SetLoop(bool loop) {
     return *this;
 }
 
+SoundSource& SoundSource::SetPermission(bool (*mayPlay)()) {
+    mMayPlay = mayPlay;
+    return *this;
+}
+
 void SoundSource::Play() {
     Stop();
+    if (mMayPlay != nullptr && !mMayPlay()) return;
     // Not IsLive: a behaviour may play a source that wakes just after it.
     if (!Enabled() || !Object().IsActive() || mClip.Length() <= 0.0) return;
     mState = State::Playing;

@@ -27,6 +27,8 @@ public:
     bool Loop() const { return mLoop; }
     /// Stops what was playing.
     SoundSource& SetLoop(bool loop);
+    /// `Play` asks this first, and does not play when it answers false.
+    SoundSource& SetPermission(bool (*mayPlay)());
 
     /// From the start. Does nothing while the source is disabled or its object inactive.
     void Play();
@@ -50,6 +52,7 @@ private:
     SoundClip mClip;
     float mVolume = 1.0f;
     float mPitch = 1.0f;
+    bool (*mMayPlay)() = nullptr;
     bool mLoop = false;
     State mState = State::Stopped;
     double mMarkedPosition = 0.0;
