@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "content/Content.h"
+#include "engine/audio/Speaker.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/net/NetSettings.h"
@@ -43,6 +44,7 @@ Application::~Application() {
     }
     Preferences::Save();
     Preferences::Close();
+    Speaker::Close();
 }
 
 Window& Application::OpenWindow() {

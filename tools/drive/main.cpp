@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -15,7 +16,8 @@ void Serve(Options options) {
     std::string line;
     while (!engine::Device::QuitRequested() && std::cout && std::getline(std::cin, line)) {
         // An answer may quote bytes that are no UTF-8.
-        std::cout << Execute(application, line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        std::cout << Execute(application, line).dump(-1, ' ', false, Json::error_handler_t::replace)
+                  << std::endl;
     }
 }
 
@@ -23,5 +25,7 @@ void Serve(Options options) {
 }  // namespace brimblet::drive
 
 int main(int argc, char** argv) {
+    // Silent, unless whoever runs it asks for a sound driver.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     return brimblet::Launch(brimblet::Program::Driver, argc, argv, brimblet::drive::Serve);
 }

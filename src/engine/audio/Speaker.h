@@ -17,9 +17,6 @@ struct VoiceSettings {
 /// ALSOFT_DRIVERS=null in the environment not even the thread is started.
 namespace Speaker {
 
-// WIRE(brimblet-drive, brimblet-bench): first in main(), setenv("ALSOFT_DRIVERS", "null", 0);
-// WIRE(app main): engine::Speaker::Close(); after World::Shutdown().
-
 using VoiceId = std::uint64_t;
 
 /// Begins to open the device, unless that was done before.
