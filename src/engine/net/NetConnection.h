@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Handle.h"
+#include "engine/net/BadFrames.h"
 #include "engine/net/Wire.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ public:
     explicit NetConnection(Outlet outlet) : mOutlet(std::move(outlet)) {}
 
     void Send(ByteView frame, Channel channel = Channel::Reliable) const {
-        if (!frame.empty()) mOutlet(frame, channel);
+        if (!frame.empty() && mStage != Stage::Closed) mOutlet(frame, channel);
     }
 
     /// The client stands in the host's current scene and is told of its objects.
@@ -36,7 +37,7 @@ private:
     Stage mStage = Stage::Loading;
     std::chrono::steady_clock::time_point mLoadingSince;
     Handle<NetIdentity> mPlayer;
-    int mBadFrames = 0;
+    BadFrames mBadFrames;
 };
 
 }  // namespace engine

@@ -68,6 +68,9 @@ public:
         };
     }
 
+    /// What the handshake compares.
+    std::uint32_t Version() const { return mVersion; }
+
     /// Null outside the role.
     NetServer* Server() const { return mServer.get(); }
     NetClient* Client() const { return mClient.get(); }

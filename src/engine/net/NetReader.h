@@ -20,6 +20,7 @@ public:
     /// Makes a rule of the caller's count as a fault of the data.
     void Require(bool rule) { mOk = mOk && rule; }
 
+    void SkipRest() { mRest = {}; }
     std::uint32_t ReadFixed(int size);
 
     void Read(std::uint32_t& value);

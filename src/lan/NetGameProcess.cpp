@@ -1,0 +1,14 @@
+#include "lan/NetGameProcess.h"
+
+#include "lan/NetSync.h"
+#include "lan/RaceLimits.h"
+
+namespace brimblet {
+
+void NetGameProcess::HeroGetLevel(int level) {
+    heroCurrentLevel = level;
+    if (NetSync::Ins) NetSync::Ins->OnGetNewLevel(level, race::PortalOf(level));
+    // WIRE(CheckPoint): CheckPoint::SetCheckPointToLevel(level);
+}
+
+}  // namespace brimblet
