@@ -30,14 +30,15 @@ inline constexpr int Controls = 10;
 inline constexpr int Hud = 20;
 inline constexpr int Tutorial = 30;
 inline constexpr int Quests = 40;
+inline constexpr int Share = 44;
+/// Under the panel, because it stands still while the game does.
+inline constexpr int Banner = 47;
 inline constexpr int Panel = 50;
 /// The coin counter that stays in sight over a panel.
 inline constexpr int OverPanel = 60;
 /// A gift box's camera goes here, under its overlay.
 inline constexpr int GiftCamera = 65;
 inline constexpr int Gift = 70;
-inline constexpr int Share = 80;
-inline constexpr int Banner = 90;
 inline constexpr int Cover = 100;
 inline constexpr int Toast = 110;
 inline constexpr int Dialog = 120;
