@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brimblet::content {
+
+void RegisterMenuScene();
+
+}  // namespace brimblet::content
