@@ -90,4 +90,8 @@ using MaterialPtr = std::shared_ptr<Material>;
 /// The colour of the `Top`, `Side` or `Shade` faces of something whose front is `fill`.
 Color FaceColor(Color fill, Role face);
 
+constexpr Color Tinted(Color color, Color tint) {
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+}
+
 }  // namespace engine

@@ -27,9 +27,11 @@ public:
 private:
     bool MayShow(const Painter& painter) override;
     void Draw(Painter& painter) override;
+    void Rasterise(float density);
 
     std::string mText;
     TexturePtr mPicture;
+    Rect mRect;
     /// Pixels a unit in `mPicture`; 0 while it is out of date.
     float mDensity = 0.0f;
 };

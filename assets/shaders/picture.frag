@@ -1,0 +1,6 @@
+// A tinted picture.
+uniform sampler2D _MainTex;
+
+void main() {
+    oColor = texture(_MainTex, vLocal.xy) * vColor;
+}
