@@ -39,13 +39,11 @@ void TextMesh::Rasterise(float density) {
     const float unit = size / kLayoutEm;
     const TextLayout layout(mText, {.size = kLayoutEm, .wrap = wrapWidth > 0.0f}, {wrapWidth / unit, 0.0f});
     TextBitmap bitmap = layout.Rasterise({}, density * unit);
-    const Vec2 extent = Vec2(bitmap.width, bitmap.height) / density;
+    const Vec2 extent = Vec2(bitmap.pixels.width, bitmap.pixels.height) / density;
     const Vec2 fromTopLeft = bitmap.offset / density - layout.Size() * (0.5f * unit);
     mRect = {fromTopLeft.x, -fromTopLeft.y - extent.y, extent.x, extent.y};
     mDensity = density;
-    mPicture = bitmap.pixels.empty()
-                   ? nullptr
-                   : std::make_shared<Texture>(Pixels{bitmap.width, bitmap.height, std::move(bitmap.pixels)});
+    mPicture = bitmap.pixels.rgba.empty() ? nullptr : std::make_shared<Texture>(std::move(bitmap.pixels));
 }
 
 }  // namespace engine
