@@ -28,6 +28,9 @@ Application::Application(const Options& options) : mStartScene(options.scene) {
     if (options.date) Calendar::Set(options.date);
     NetSettings::Current().broadcastAddress = options.broadcast;
 
+    if (!std::filesystem::is_directory(Paths::Assets())) {
+        throw std::runtime_error("missing asset folder " + Paths::Assets().string());
+    }
     Paths::SetPersistentData(options.dataDir.empty() ? Paths::DefaultPersistentData() : options.dataDir);
     Preferences::Open(Paths::PersistentData() / kPreferencesFile);
     World::SceneLoaded().Connect(*this, Preferences::Checkpoint);
@@ -48,10 +51,16 @@ Application::~Application() {
 }
 
 Window& Application::OpenWindow() {
-    return mWindow.emplace(kTitle, Window::Mode::Desktop);
+    mWindow.emplace(kTitle, Window::Mode::Desktop);
+    // WIRE(Renderer): const Pixels icon = Texture::FromSvg("art/icon.svg")->GetPixels();
+    // mWindow->SetIcon(icon.rgba, icon.width);
+    return *mWindow;
 }
 
 void Application::Start() {
+    if (!mStartScene.empty() && !World::HasScene(mStartScene)) {
+        throw std::runtime_error("there is no scene \"" + mStartScene + "\"");
+    }
     World::LoadSceneNow(scenes::Logo, [] {
         SdkManager::CreateAgent();
         SdkManager::ResetShieldCost();

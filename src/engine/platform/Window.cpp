@@ -54,15 +54,10 @@ void ReportSize(SDL_Window* window) {
     Screen::SetOutputSize(pixels.x, pixels.y);
 }
 
-void Close(SDL_Window* window) {
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-}
-
 }  // namespace
 
 Window::Window(const std::string& title, Mode mode)
-    : mWindow(nullptr, Close), mContext(nullptr, SDL_GL_DeleteContext) {
+    : mWindow(nullptr, SDL_DestroyWindow), mContext(nullptr, SDL_GL_DeleteContext) {
     StartVideo(mode);
     AskForContext();
     const Uint32 flags =
@@ -72,6 +67,8 @@ Window::Window(const std::string& title, Mode mode)
     if (!mWindow) Fail("open a window on the display");
     mContext.reset(SDL_GL_CreateContext(mWindow.get()));
     if (!mContext) Fail("get OpenGL ES 3.0 from the display");
+    // The graphics driver stays loaded until the process ends: unloading it strands what it has allocated.
+    SDL_GL_LoadLibrary(nullptr);
     SDL_GL_SetSwapInterval(mode == Mode::Desktop ? 1 : 0);
     ReportSize(mWindow.get());
 }

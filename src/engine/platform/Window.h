@@ -29,7 +29,7 @@ public:
     /// The largest size of that shape which fits on the desktop.
     static glm::ivec2 LargestFitting(glm::ivec2 shape);
 
-    /// `rgba` holds `side` rows of `side` pixels, top row first, with straight alpha.
+    /// `rgba` holds `side` rows of `side` pixels, top row first.
     void SetIcon(std::span<const std::uint8_t> rgba, int side);
     /// Hands what has happened since the last call to `Input`, `Screen` and `Device`.
     void PollEvents();
