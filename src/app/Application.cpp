@@ -26,7 +26,7 @@ Application::Application(const Options& options) : mStartScene(options.scene) {
     if (options.size) Screen::SetSize(options.size->x, options.size->y);
     if (options.seed) Random::Seed(*options.seed);
     if (options.date) Calendar::Set(options.date);
-    NetSettings::Current().broadcastAddress = options.broadcast;
+    NetSettings::Current() = {options.broadcast, options.racePort, options.discoveryPort};
 
     if (!std::filesystem::is_directory(Paths::Assets())) {
         throw std::runtime_error("missing asset folder " + Paths::Assets().string());

@@ -28,8 +28,14 @@ std::optional<glm::ivec2> ReadSize(std::string_view text) {
     if (cross == std::string_view::npos) return std::nullopt;
     const glm::ivec2 size{ReadNumber<int>(text.substr(0, cross)).value_or(0),
                           ReadNumber<int>(text.substr(cross + 1)).value_or(0)};
-    if (std::min(size.x, size.y) < kShortestSide || std::max(size.x, size.y) > kLongestSide) return std::nullopt;
+    if (std::min(size.x, size.y) < kShortestSide || std::max(size.x, size.y) > kLongestSide)
+        return std::nullopt;
     return size;
+}
+
+std::optional<std::uint16_t> ReadPort(std::string_view text) {
+    const auto port = ReadNumber<std::uint16_t>(text);
+    return port == 0 ? std::nullopt : port;
 }
 
 std::optional<engine::DateTime> ReadDate(std::string_view text) {
@@ -42,10 +48,11 @@ std::optional<engine::DateTime> ReadDate(std::string_view text) {
 template <class Value>
 CLI::Option* AddOption(CLI::App& app, const std::string& name, std::optional<Value>& value,
                        std::optional<Value> (*read)(std::string_view), const std::string& expected) {
-    return app.add_option_function<std::string>(name, [&value, name, read, expected](const std::string& text) {
-        value = read(text);
-        if (!value) throw CLI::ValidationError(name, fmt::format("\"{}\" is not {}", text, expected));
-    });
+    return app.add_option_function<std::string>(
+        name, [&value, name, read, expected](const std::string& text) {
+            value = read(text);
+            if (!value) throw CLI::ValidationError(name, fmt::format("\"{}\" is not {}", text, expected));
+        });
 }
 
 void AddGameOptions(CLI::App& app, Options& options) {
@@ -58,6 +65,12 @@ void AddGameOptions(CLI::App& app, Options& options) {
     app.add_option("--broadcast", options.broadcast, "Where a host announces its race")
         ->type_name("ADDRESS")
         ->check(CLI::Validator(CLI::ValidIPV4).description(""));
+    AddOption(app, "--race-port", options.racePort, ReadPort, "a port from 1 to 65535")
+        ->description("UDP port on which races are hosted and joined")
+        ->type_name("PORT");
+    AddOption(app, "--discovery-port", options.discoveryPort, ReadPort, "a port from 1 to 65535")
+        ->description("UDP port on which races are announced")
+        ->type_name("PORT");
 }
 
 void AddDriverOptions(CLI::App& app, Options& options) {

@@ -21,6 +21,8 @@ struct Options {
     std::filesystem::path dataDir;
     std::optional<glm::ivec2> size;
     std::string broadcast;
+    std::optional<std::uint16_t> racePort;
+    std::optional<std::uint16_t> discoveryPort;
     std::optional<std::uint64_t> seed;
     std::optional<engine::DateTime> date;
     /// The scene to load once the first one has started up.

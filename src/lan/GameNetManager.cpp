@@ -12,6 +12,7 @@
 #include "lan/RaceLimits.h"
 #include "progress/Archive.h"
 #include "progress/LocalText.h"
+#include "services/GameExit.h"
 #include "services/SDKLinker.h"
 #include "utility/SceneNames.h"
 
@@ -116,13 +117,13 @@ void GameNetManager::OnStartClient() {
 
 void GameNetManager::OnStopClient() {
     discovery().StartDiscovering();
-    Clock::SetTimeScale(1.0f);
+    GameExit::LeaveGameScene();
     if (std::exchange(lastTimeIsKickout, false)) shouldShowKickout = true;
 }
 
 void GameNetManager::OnOnlineSceneLoaded() {
-    // The host can begin a new race while a panel or a video has stopped this peer's game.
-    Clock::SetTimeScale(1.0f);
+    // A restart is a way out of the old race too, and can come while a video has stopped this peer's game.
+    GameExit::LeaveGameScene();
 }
 
 void GameNetManager::OnServerConnect(NetConnection& connection) {

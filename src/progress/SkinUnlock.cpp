@@ -1,5 +1,6 @@
 #include "progress/SkinUnlock.h"
 
+#include "lan/NetGameProcess.h"
 #include "progress/Archive.h"
 #include "progress/LocalText.h"
 
@@ -10,9 +11,7 @@ static_assert(SkinUnlock::SceneSkinUnlockCondition.size() == Archive::kArtStyleC
 
 /// 0 outside a race.
 int RaceLevel() {
-    // WIRE(NetGameProcess): if (NetGameProcess::singleton) return
-    // NetGameProcess::singleton->heroCurrentLevel;
-    return 0;
+    return NetGameProcess::singleton ? NetGameProcess::singleton->heroCurrentLevel : 0;
 }
 
 void AnnounceStyle() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
+#include "lan/GameNetManager.h"
 #include "utility/Engine.h"
 #include "utility/SceneNames.h"
 
@@ -16,8 +17,7 @@ void LeaveGameScene() {
 void ToMenu() {
     LeaveGameScene();
     // Leaving a race asks for the lobby; the menu is asked for last, so it wins.
-    // WIRE(GameNetManager): if (GameNetManager::Ins && <hosting, connecting or racing>)
-    // GameNetManager::Ins->ClickExitOnGaming();
+    if (GameNetManager::Ins) GameNetManager::Ins->ClickExitOnGaming();
     World::LoadScene(scenes::Menu);
 }
 

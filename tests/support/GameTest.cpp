@@ -15,7 +15,12 @@ int FramesIn(float seconds) {
 }  // namespace
 
 GameTest::GameTest()
-    : application({.dataDir = dataFolder.Path(), .broadcast = kLoopbackBroadcast, .seed = 1, .date = kToday}) {}
+    : application({.dataDir = dataFolder.Path(),
+                   .broadcast = kLoopbackBroadcast,
+                   .racePort = ports.race.Number(),
+                   .discoveryPort = ports.discovery.Number(),
+                   .seed = 1,
+                   .date = kToday}) {}
 
 void GameTest::Boot(std::string_view scene) {
     application.Start();

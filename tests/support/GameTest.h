@@ -10,6 +10,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/World.h"
+#include "support/FreePort.h"
 #include "support/TempFolder.h"
 #include "utility/Engine.h"
 #include "utility/SceneNames.h"
@@ -59,6 +60,7 @@ protected:
     }
 
     TempFolder dataFolder;
+    RacePorts ports;
     // WIRE(ScriptedHost): a member `host`, installed as the host application
     /// For `drive::Execute`, and for drawing.
     Application application;

@@ -20,7 +20,4 @@ struct NetSettings {
     }
 };
 
-/// True for a dotted IPv4 address. Names are never looked up: that would block.
-bool IsNetAddress(const std::string& text);
-
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <enet/enet.h>
 
 #include "engine/core/Log.h"
-#include "engine/net/NetSettings.h"
 
 namespace engine {
 namespace {
@@ -60,11 +59,6 @@ struct Transport::State {
     std::vector<Watch> watches;
     steady_clock::time_point lastWatch = steady_clock::now();
 };
-
-bool IsNetAddress(const std::string& text) {
-    ENetAddress address{};
-    return enet_address_set_host_ip(&address, text.c_str()) == 0;
-}
 
 std::unique_ptr<Transport> Transport::Listen(std::uint16_t port, std::uint32_t version) {
     const ENetAddress address{ENET_HOST_ANY, port};

@@ -32,7 +32,8 @@ public:
 
     /// Null if the port is taken. Callers with another `version` are turned away without an event.
     static std::unique_ptr<Transport> Listen(std::uint16_t port, std::uint32_t version);
-    /// Null if `address` is none. A host that does not answer gives `Disconnected`.
+    /// Null unless `address` is dotted IPv4: looking up a name would wait. A host that does not answer gives
+    /// `Disconnected`.
     static std::unique_ptr<Transport> Dial(const std::string& address, std::uint16_t port,
                                            std::uint32_t version);
 
