@@ -9,6 +9,8 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "services/SdkManager.h"
 #include "utility/Engine.h"
@@ -52,8 +54,8 @@ Application::~Application() {
 
 Window& Application::OpenWindow() {
     mWindow.emplace(kTitle, Window::Mode::Desktop);
-    // WIRE(Renderer): const Pixels icon = Texture::FromSvg("art/icon.svg")->GetPixels();
-    // mWindow->SetIcon(icon.rgba, icon.width);
+    const Pixels icon = Texture::FromSvg("art/icon.svg")->GetPixels();
+    mWindow->SetIcon(icon.rgba, icon.width);
     return *mWindow;
 }
 
@@ -74,14 +76,13 @@ void Application::NeedGraphics() {
 
 void Application::Draw() {
     NeedGraphics();
-    // WIRE(Renderer): const auto [x, y, width, height] = Screen::Output();
-    // Renderer::DrawFrame({x, y, width, height});
+    const auto [x, y, width, height] = Screen::Output();
+    Renderer::DrawFrame({x, y, width, height});
 }
 
 void Application::SaveScreenshot(const std::filesystem::path& file) {
     NeedGraphics();
-    // WIRE(Renderer): Renderer::CaptureFrame().SavePng(file), in place of the throw
-    throw std::runtime_error("cannot write " + file.string());
+    Renderer::CaptureFrame().SavePng(file);
 }
 
 }  // namespace brimblet

@@ -29,7 +29,7 @@ Json ComponentNames(const SceneObject& object) {
     return names;
 }
 
-[[maybe_unused]] void AddWidgets(const SceneObject& object, Json& report) {
+void AddWidgets(const SceneObject& object, Json& report) {
     if (const auto* transform = object.Get<RectTransform>()) {
         const Rect rect = transform->ScreenRect();
         report["rect"] = {rect.x, rect.y, rect.width, rect.height};
@@ -48,7 +48,7 @@ Json ReportObject(const SceneObject& object) {
                 {"active", object.IsActive()},
                 {"position", {position.x, position.y, position.z}},
                 {"components", ComponentNames(object)}};
-    // WIRE(Renderer): AddWidgets(object, report), and drop its [[maybe_unused]]
+    AddWidgets(object, report);
     return report;
 }
 
