@@ -1,6 +1,6 @@
-#include "app/FramePacer.h"
-
 #include <gtest/gtest.h>
+
+#include "app/FramePacer.h"
 
 namespace brimblet {
 namespace {
@@ -38,7 +38,8 @@ TEST(FramePacerTest, ADisplayNearSixtyHertzGetsOneFrameEveryRefresh) {
 TEST(FramePacerTest, TheGameKeepsItsSpeedOnAnyDisplayAndASlowMachine) {
     for (const double hertz : {30.0, 50.0, 75.0, 144.0, 1e6}) {
         for (const auto work : {4ms, 40ms}) {
-            EXPECT_NEAR(Simulate(hertz, work).frames, 36'000, 200) << hertz << " Hz, " << work.count() << " ms";
+            EXPECT_NEAR(Simulate(hertz, work).frames, 36'000, 200)
+                << hertz << " Hz, " << work.count() << " ms";
         }
     }
 }

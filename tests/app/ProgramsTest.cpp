@@ -37,7 +37,8 @@ TEST_F(ProgramsTest, BadInputGetsOneLineThatNamesIt) {
     }
     ExpectRefusal({game, "--broadcast", "everywhere"}, "--broadcast");
     ExpectRefusal({game, "--data-dir", "/dev/null/data"}, "/dev/null/data");
-    ExpectRefusal({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", game}, "display");
+    ExpectRefusal({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", game},
+                  "display");
     ExpectRefusal({driver, "--date", "2030-02-30"}, "2030-02-30");
     ExpectRefusal({driver, "--seed", "many"}, "--seed");
     ExpectRefusal({driver, "--scene", "Nowhere"}, "Nowhere");
@@ -50,14 +51,16 @@ TEST_F(ProgramsTest, AMissingAssetIsNamed) {
 }
 
 TEST_F(ProgramsTest, TheInstalledGameRunsFromAnywhere) {
-    ASSERT_EQ(ChildProcess({CMAKE_PROGRAM, "--install", BUILD_FOLDER, "--prefix", folder.Path()}).Finish(), 0);
+    ASSERT_EQ(ChildProcess({CMAKE_PROGRAM, "--install", BUILD_FOLDER, "--prefix", folder.Path()}).Finish(),
+              0);
     // The driver is not installed, but finds its assets as the game does, and can be asked to draw.
     std::filesystem::copy(driver, folder / "bin");
     ChildProcess installed({"env", "-C", "/", folder / "bin/brimblet-drive", "--data-dir", folder / "data"});
     installed.WriteLine("shot " + (folder / "shot.png").string());
     EXPECT_EQ(installed.ReadLine(), R"({"ok":true})");
     EXPECT_EQ(installed.Finish(), 0) << installed.Errors();
-    EXPECT_EQ(ChildProcess({folder / "bin/brimblet", "--version"}).ReadLine().value().rfind("brimblet ", 0), 0U);
+    EXPECT_EQ(ChildProcess({folder / "bin/brimblet", "--version"}).ReadLine().value().rfind("brimblet ", 0),
+              0U);
 }
 
 TEST_F(ProgramsTest, TheDriverRefusesBadCommandsAndCarriesOn) {
@@ -70,7 +73,8 @@ TEST_F(ProgramsTest, TheDriverRefusesBadCommandsAndCarriesOn) {
         EXPECT_EQ(answer["ok"], false) << command;
         EXPECT_TRUE(answer["error"].is_string()) << command;
     }
-    for (const char* command : {"step 3\r", "key Left Shift down", "tap -5 1.5", "realtime 2"}) drive.Run(command);
+    for (const char* command : {"step 3\r", "key Left Shift down", "tap -5 1.5", "realtime 2"})
+        drive.Run(command);
     const nlohmann::json state = drive.Run("state");
     EXPECT_EQ(state["frame"], 7);
     EXPECT_EQ(state["objectCount"], drive.Run("objects")["objects"].size());

@@ -33,7 +33,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command) {
     argv.push_back(nullptr);
     std::array<int, 2> ends{};
     Check(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()), "socketpair");
-    const int errors = Check(open((mScratch / kErrorFile).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRWXU), "open");
+    const int errors =
+        Check(open((mScratch / kErrorFile).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRWXU), "open");
 
     mId = Check(fork(), "fork");
     if (mId == 0) {

@@ -11,7 +11,8 @@ namespace brimblet::test {
 /// An empty world and a context to draw it with, which needs no display.
 class GraphicsTest : public testing::Test {
 protected:
-    explicit GraphicsTest(int width = engine::Screen::kDefaultWidth, int height = engine::Screen::kDefaultHeight)
+    explicit GraphicsTest(int width = engine::Screen::kDefaultWidth,
+                          int height = engine::Screen::kDefaultHeight)
         : mWindow(Open(width, height)) {}
     ~GraphicsTest() override { engine::World::Shutdown(); }
 

@@ -24,7 +24,8 @@ constexpr int kSlicesOfSilence = 5;
 void AwaitSize(const std::filesystem::path& file, std::uintmax_t size) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!exists(file) || file_size(file) < size) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("nothing is being recorded");
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("nothing is being recorded");
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
@@ -35,8 +36,9 @@ Recording::Recording() : mHeardBytes(kFirstByte) {
     std::string folder = std::filesystem::temp_directory_path() / "brimblet-recording-XXXXXX";
     if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("cannot create " + folder);
     mFolder = folder;
-    std::ofstream(mFolder / "alsoft.conf") << "[general]\nchannels=stereo\nsample-type=int16\nfrequency=" << kRate
-                                           << "\n[wave]\nfile=" << (mFolder / "out.wav").string() << '\n';
+    std::ofstream(mFolder / "alsoft.conf")
+        << "[general]\nchannels=stereo\nsample-type=int16\nfrequency=" << kRate
+        << "\n[wave]\nfile=" << (mFolder / "out.wav").string() << '\n';
     setenv("ALSOFT_CONF", (mFolder / "alsoft.conf").c_str(), 1);
     setenv("ALSOFT_DRIVERS", "wave", 1);
 }
@@ -66,7 +68,7 @@ bool Recording::StaysSilent() {
     // The mixer may be ahead of the listener: whatever was asked for sounds after the file's present end.
     const std::filesystem::path file = mFolder / "out.wav";
     const std::uintmax_t present = exists(file) ? file_size(file) : 0;
-    for (int slice = 0; slice < kSlicesOfSilence; slice += mHeardBytes > present ? 1 : 0) {
+    for (int slice = 0; slice<kSlicesOfSilence; slice += mHeardBytes> present ? 1 : 0) {
         if (NextSliceSounds()) return false;
     }
     return true;

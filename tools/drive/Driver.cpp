@@ -89,16 +89,9 @@ void ObjectsCommand(Call& call) {
 }
 
 const std::map<std::string, void (*)(Call&)> kCommands{
-    {"step", StepCommand},
-    {"realtime", RealTimeCommand},
-    {"touch", TouchCommand},
-    {"lift", LiftCommand},
-    {"tap", TapCommand},
-    {"key", KeyCommand},
-    {"type", TypeCommand},
-    {"shot", ShotCommand},
-    {"state", StateCommand},
-    {"objects", ObjectsCommand},
+    {"step", StepCommand},   {"realtime", RealTimeCommand}, {"touch", TouchCommand}, {"lift", LiftCommand},
+    {"tap", TapCommand},     {"key", KeyCommand},           {"type", TypeCommand},   {"shot", ShotCommand},
+    {"state", StateCommand}, {"objects", ObjectsCommand},
 };
 
 }  // namespace

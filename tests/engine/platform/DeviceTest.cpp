@@ -1,8 +1,7 @@
-#include "engine/platform/Device.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/Calendar.h"
+#include "engine/platform/Device.h"
 
 namespace engine {
 namespace {
@@ -12,7 +11,8 @@ TEST(CalendarTest, ReadsOnlyRealDatesInItsOwnForm) {
     EXPECT_EQ(DateTime::Parse(DateTime{}.Text()), DateTime{});
     EXPECT_EQ(DateTime::Parse("2028-12-31").value().DayOfYear(), 366);
     EXPECT_EQ(DateTime::Parse("2029-03-01").value().DayOfYear(), 60);
-    for (const char* text : {"", "2029-02-29", "2029-1-1", "2029-01-01 24:00:00", "2029-01-01x", "0000-01-01"}) {
+    for (const char* text :
+         {"", "2029-02-29", "2029-1-1", "2029-01-01 24:00:00", "2029-01-01x", "0000-01-01"}) {
         EXPECT_EQ(DateTime::Parse(text), std::nullopt) << text;
     }
 }

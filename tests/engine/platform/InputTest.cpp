@@ -1,7 +1,6 @@
-#include "engine/platform/Input.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
 

@@ -1,5 +1,3 @@
-#include "engine/platform/Preferences.h"
-
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -8,6 +6,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include "engine/platform/Preferences.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -57,7 +56,8 @@ TEST_F(PreferencesTest, OnlySavedChangesLast) {
 TEST_F(PreferencesTest, AValueOfTheWrongTypeIsThereButUnreadable) {
     Outsider(
         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
-        "INSERT INTO prefs VALUES('text', '5'), ('real', 1.5), ('huge', 1 << 40), ('null', NULL), ('int', 5)");
+        "INSERT INTO prefs VALUES('text', '5'), ('real', 1.5), ('huge', 1 << 40), ('null', NULL), ('int', "
+        "5)");
     Preferences::Open(file);
     for (const char* key : {"text", "real", "huge", "null"}) {
         EXPECT_TRUE(Preferences::Has(key)) << key;
@@ -93,7 +93,9 @@ TEST_F(PreferencesTest, EveryDamagedFileIsKeptAsideAndTheStoreStartsAfresh) {
 
 TEST_F(PreferencesTest, AFailedSaveWritesNothingAndTheNextMakesUpForIt) {
     Preferences::Open(file);
-    Outsider("CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key = 'b' BEGIN SELECT RAISE(FAIL, 'full'); END");
+    Outsider(
+        "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key = 'b' BEGIN SELECT RAISE(FAIL, 'full'); "
+        "END");
     Preferences::SetInt("a", 1);
     Preferences::SetInt("b", 2);
     EXPECT_FALSE(Preferences::Save());
