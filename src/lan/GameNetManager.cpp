@@ -14,6 +14,7 @@
 #include "progress/LocalText.h"
 #include "services/GameExit.h"
 #include "services/SDKLinker.h"
+#include "ui/Toast.h"
 #include "utility/SceneNames.h"
 
 namespace brimblet {
@@ -67,7 +68,7 @@ void GameNetManager::OnWake() {
 void GameNetManager::OnFrame() {
     if (shouldShowKickout && World::SceneName() == scenes::Lobby) {
         shouldShowKickout = false;
-        // WIRE(Toast): show LocalText's FullKickout
+        if (Toast::Ins) Toast::Ins->Show(LocalText::Ins().FullKickout);
     }
     std::erase_if(invokeFunc, [](const auto& job) { return job(); });
 }

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "progress/LocalText.h"
+#include "ui/MessageCanvas.h"
 
 namespace brimblet {
 namespace {
@@ -94,8 +95,9 @@ const std::string& Quest::QuestText() const {
 void Quest::CountChange(int value) {
     mCurrentCount += value;
     _questTextCache.clear();
-    // WIRE(MessageCanvas): if (mCurrentCount == TargetCount() && MessageCanvas::Ins)
-    // MessageCanvas::Ins-><show>(LocalText::Ins().QuestComplate);
+    if (mCurrentCount == TargetCount() && MessageCanvas::Ins) {
+        MessageCanvas::Ins->ShowMessage(LocalText::Ins().QuestComplate);
+    }
 }
 
 void Quest::OnComplateLevel() {

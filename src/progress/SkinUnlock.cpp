@@ -3,6 +3,7 @@
 #include "lan/NetGameProcess.h"
 #include "progress/Archive.h"
 #include "progress/LocalText.h"
+#include "ui/MessageCanvas.h"
 
 namespace brimblet {
 namespace {
@@ -15,8 +16,8 @@ int RaceLevel() {
 }
 
 void AnnounceStyle() {
-    // WIRE(MessageCanvas): if (MessageCanvas::Ins)
-    // MessageCanvas::Ins-><show>(LocalText::Ins().NewSceneUnlock); WIRE(SkinSetUI): if (<pause panel>::Ins)
+    if (MessageCanvas::Ins) MessageCanvas::Ins->ShowMessage(LocalText::Ins().NewSceneUnlock);
+    // WIRE(SkinSetUI): if (<pause panel>::Ins)
     // <pause panel>::Ins->UnlockContent();
 }
 
