@@ -7,8 +7,8 @@
 #include "hero/Hero.h"
 #include "lan/GameNetManager.h"
 #include "lan/RaceCalls.h"
+#include "objects/monsters/Monster.h"
 #include "progress/Archive.h"
-#include "utility/Tags.h"
 
 namespace brimblet {
 namespace {
@@ -17,11 +17,12 @@ namespace {
 constexpr float kClockTolerance = 0.3f;
 
 /// Null if this peer has no such monster any more.
-SceneObject* FindMonster(NetId id) {
-    SceneObject* object = GameNetManager::Ins->Find(id);
-    if (object == nullptr || object->HasTag(tags::Monster)) return object;
-    Log::Error("Dropped the death of {}, which is no monster", object->Name());
-    return nullptr;
+Monster* FindMonster(NetId id) {
+    const SceneObject* object = GameNetManager::Ins->Find(id);
+    if (object == nullptr) return nullptr;
+    auto* monster = object->Get<Monster>();
+    if (monster == nullptr) Log::Error("Dropped the death of {}, which is no monster", object->Name());
+    return monster;
 }
 
 }  // namespace
@@ -123,8 +124,7 @@ void NetSync::CmdMonsterDeath(NetId id) {
 }
 
 void NetSync::RpcMonsterDeath(NetId id) {
-    // WIRE(Monster): FindMonster returns object->Get<Monster>(); if (monster) monster->Death(false);
-    FindMonster(id);
+    if (Monster* monster = FindMonster(id)) monster->Death(false);
 }
 
 void NetSync::CmdGetScore(int value) {
