@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "utility/Countdown.h"
@@ -25,6 +26,10 @@ class Hero : public QyvBehaviour {
 public:
     /// The local player's hero.
     static inline Handle<Hero> Ins;
+
+    /// The camera shake of a death or a lost shield.
+    static constexpr float kHitShakeWidth = 0.05f;
+    static constexpr float kHitShakeTime = 0.5f;
 
     Handle<HeroPropeller> heroPropeller;
     Handle<ParticleSystem> mDeathParticle;
@@ -58,6 +63,8 @@ public:
     Hero& SetTutorial(bool value);
     /// Returns the hero that wears the skin: a new one in single play, this one in a race.
     Hero& ChangeSkin(int index);
+    /// The resource path of the look that a race hero copies.
+    static std::string RaceSkinPath(int index);
     /// Opens a portal that, 0.4 s later, lifts a hero that is below `target` and revives a dead one there.
     void PortalTo(Vec3 target);
 
@@ -84,6 +91,9 @@ private:
     /// Returns false, with the face shown again, once `invulnerability` is over.
     bool Blink(const Countdown& invulnerability);
     void ShowFace(bool shown);
+    void ShowSuperMode(bool shown);
+    /// Makes the template at that resource path a child of the hero.
+    SceneObject& Attach(std::string_view path);
     Hero& ReplaceWithSkin(int index);
     void CopyRaceSkin(int index);
 

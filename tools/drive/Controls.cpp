@@ -1,10 +1,12 @@
 #include "drive/Controls.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/World.h"
+#include "hero/Hero.h"
 #include "utility/Engine.h"
 
 namespace brimblet::drive {
@@ -20,6 +22,11 @@ void Tap(Vec2 point) {
     Step(1);
     Input::Feed::Lift(kFinger);
     Step(1);
+}
+
+void Place(Vec2 point) {
+    if (!Hero::Ins) throw std::runtime_error("there is no hero to place");
+    Hero::Ins->Object().GetTransform().SetPosition({point, 0.0f});
 }
 
 }  // namespace brimblet::drive

@@ -73,6 +73,12 @@ void TypeCommand(Call& call) {
     Input::Feed::Text(call.arguments.Rest("a text"));
 }
 
+void PlaceCommand(Call& call) {
+    const Vec2 point = call.arguments.Point();
+    call.arguments.End();
+    Place(point);
+}
+
 void ShotCommand(Call& call) {
     call.application.SaveScreenshot(call.arguments.Rest("a file's name"));
 }
@@ -89,8 +95,9 @@ void ObjectsCommand(Call& call) {
 }
 
 const std::map<std::string, void (*)(Call&)> kCommands{
-    {"step", StepCommand},   {"realtime", RealTimeCommand}, {"touch", TouchCommand}, {"lift", LiftCommand},
-    {"tap", TapCommand},     {"key", KeyCommand},           {"type", TypeCommand},   {"shot", ShotCommand},
+    {"step", StepCommand},   {"realtime", RealTimeCommand}, {"touch", TouchCommand},
+    {"lift", LiftCommand},   {"tap", TapCommand},           {"key", KeyCommand},
+    {"type", TypeCommand},   {"place", PlaceCommand},       {"shot", ShotCommand},
     {"state", StateCommand}, {"objects", ObjectsCommand},
 };
 

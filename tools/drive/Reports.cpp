@@ -6,6 +6,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "hero/GameProcess.h"
+#include "hero/Hero.h"
 #include "progress/Archive.h"
 #include "utility/Engine.h"
 
@@ -52,19 +54,31 @@ Json ReportObject(const SceneObject& object) {
     return report;
 }
 
+Json ReportHero() {
+    if (!Hero::Ins) return nullptr;
+    const Vec3 position = Hero::Ins->Object().Position();
+    return {{"x", position.x},
+            {"y", position.y},
+            {"dead", Hero::Ins->IsDeath()},
+            {"inTutorial", Hero::Ins->IsInTutorial()}};
+}
+
+Json ReportRound() {
+    if (!GameProcess::Ins) return nullptr;
+    const GameProcess& round = *GameProcess::Ins;
+    return {{"mainState", round.MainState()},
+            {"heroLevel", round.HeroLevel()},
+            {"checkPointLevel", round.CheckPointLevel()},
+            {"time", round.Time}};
+}
+
 }  // namespace
 
 Json ReportState() {
-    // WIRE(Hero): "hero" is {x, y, dead, inTutorial} while Hero::Ins holds
-    // WIRE(GameProcess): "round" is {mainState, heroLevel, checkPointLevel, time} while GameProcess::Ins
-    // holds
-    return {{"scene", World::SceneName()},
-            {"frame", Clock::Frame()},
-            {"timeScale", Clock::TimeScale()},
-            {"objectCount", World::ObjectCount()},
-            {"coin", Archive::Coin()},
-            {"hero", nullptr},
-            {"round", nullptr}};
+    return {{"scene", World::SceneName()},     {"frame", Clock::Frame()},
+            {"timeScale", Clock::TimeScale()}, {"objectCount", World::ObjectCount()},
+            {"coin", Archive::Coin()},         {"hero", ReportHero()},
+            {"round", ReportRound()}};
 }
 
 Json ReportObjects(std::string_view className) {

@@ -1,15 +1,14 @@
 #include "content/scenes/LogoScene.h"
 
 #include "engine/scene/World.h"
+#include "hero/LauncherInit.h"
 #include "utility/Engine.h"
 #include "utility/SceneNames.h"
 
 namespace brimblet::content {
 
 void RegisterLogoScene() {
-    World::RegisterScene(std::string(scenes::Logo), [] {
-        World::Create("Launcher");  // WIRE(LauncherInit): .Add<LauncherInit>()
-    });
+    World::RegisterScene(std::string(scenes::Logo), [] { World::Create("Launcher").Add<LauncherInit>(); });
 }
 
 }  // namespace brimblet::content

@@ -17,7 +17,8 @@ public:
 
 private:
     void OnFrame() override;
-    void OnDestroy() override;
+    void OnDestroy() override { Unregister(); }
+    void Unregister();
 
     int level = -1;
 };

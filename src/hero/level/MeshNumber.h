@@ -4,12 +4,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Template.h"
 #include "utility/QyvBehaviour.h"
 
 namespace engine {
-class Mesh;
+struct Mesh;
 }
 
 namespace brimblet {
@@ -24,7 +25,8 @@ public:
     /// One digit, with a mesh filter and a mesh renderer. It is placed turned half round about y.
     Template numberPrefab;
     Handle<Transform> root;
-    std::array<std::shared_ptr<const Mesh>, 10> meshArray;
+    /// By digit.
+    std::vector<std::shared_ptr<Mesh>> meshArray;
 
     const std::string& Text() const { return _text; }
     /// Too long a text shows as nines; a character that is no digit leaves a gap.

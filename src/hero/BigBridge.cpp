@@ -1,0 +1,212 @@
+#include "hero/BigBridge.h"
+
+#include <array>
+
+#include "engine/scene/World.h"
+#include "hero/GameProcess.h"
+#include "hero/Hero.h"
+// clang-format off
+// WIRE(CameraFollow): #include "hero/camera/CameraFollow.h"
+// clang-format on
+// clang-format off
+// WIRE(CameraShake): #include "hero/camera/CameraShake.h"
+// clang-format on
+#include "hero/BGM.h"
+#include "hero/level/TopLine.h"
+// clang-format off
+// WIRE(ColorStyleSwitcher): #include "hero/style/ColorStyleSwitcher.h"
+// clang-format on
+#include "lan/NetGameProcess.h"
+#include "levels/map/RandomMap.h"
+#include "objects/pools/AudioPools.h"
+#include "progress/Achievement.h"
+#include "progress/Archive.h"
+#include "progress/QuestManager.h"
+#include "services/SDKLinker.h"
+#include "utility/SceneNames.h"
+
+namespace brimblet::BigBridge {
+namespace {
+
+template <class SoundPool, std::size_t N = 0>
+void PlayFrom(const std::array<float, N>& message = {}) {
+    if (SoundPool::Ins) SoundPool::Ins->Leaping(message);
+}
+
+}  // namespace
+
+void Event::SetTutorialMode(bool value) {
+    if (World::SceneName() != scenes::Game) return;
+    if (BGM::Ins) BGM::Ins->SetTutorialMode(value);
+    Hero::Ins->SetTutorial(value);
+    if (!value) OnRetry();
+    // clang-format off
+    // WIRE(CameraFollow): if (CameraFollow::Ins) CameraFollow::Ins->SetTutorialMode(value);
+    // clang-format on
+    // WIRE(TutorialScene): if (TutorialScene::Ins) { TutorialScene::Ins->Object().SetActive(value);
+    // TutorialScene::Ins->InitTutorial().SetTutorialLevel(0); } WIRE(TutorialUI): if (TutorialUI::Ins)
+    // TutorialUI::Ins->SetActive(value); WIRE(TutorialTopLine): TutorialTopLine::ResetCheckpoint();
+}
+
+void Event::OnRetry() {
+    if (NetGameProcess::singleton) return;
+    GameProcess::Ins->Retry();
+    // WIRE(TutorialTopLine): point = Hero::Ins->IsInTutorial() ? TutorialTopLine::CheckpointPosition :
+    // Value::LastCheckPointPosition()
+    Hero::Ins->ResetStateToAlive(Value::LastCheckPointPosition());
+    TopLine::ResetAll();
+}
+
+void Event::GetDoubleLife() {
+    isDoubleLife = true;
+    Archive::SetIsDoubleLife(true);
+    Hero::Ins->OnGetDoubleLife();
+}
+
+void Event::ConsumeDoubleLife() {
+    isDoubleLife = false;
+    Archive::SetIsDoubleLife(false);
+    isDoubleLifeSwitchBadass = true;
+    DoubleLifeSwitchBadassCountdown.FlushLastTime();
+    OnCameraShake(Hero::kHitShakeWidth, Hero::kHitShakeTime);
+}
+
+void Event::OnCameraShake([[maybe_unused]] float width, [[maybe_unused]] float time) {
+    // clang-format off
+    // WIRE(CameraShake): if (CameraShake::Ins) CameraShake::Ins->Shake(width, time);
+    // clang-format on
+}
+
+void Event::SuperModeStart() {
+    isSuperMode = true;
+    superModeCountdown.FlushLastTime();
+    if (BGM::Ins) BGM::Ins->SetSuperMode(true);
+    Hero::Ins->OnHeroGetSuperMode();
+    // clang-format off
+    // WIRE(ColorStyleSwitcher): if (ColorStyleSwitcher::Ins) ColorStyleSwitcher::Ins->SwitchToRandomExtraStyle();
+    // clang-format on
+}
+
+void Event::OnHeroDeath(std::string_view reason) {
+    if (isSuperMode) return;
+    if (isDoubleLife) {
+        Hero::Ins->ConsumeDoubleLife();
+        ConsumeDoubleLife();
+    }
+    if (isDoubleLifeSwitchBadass) return;
+
+    Achievement::OnHeroDeath();
+    Hero::Ins->Death(reason);
+    GameProcess::Ins->OnHeroDeath();
+    // clang-format off
+    // WIRE(ColorStyleSwitcher): if (ColorStyleSwitcher::Ins) ColorStyleSwitcher::Ins->RandomExtraStyleReset();
+    // clang-format on
+}
+
+void Event::OnHeroGetNewLevel(int level) {
+    const int deaths = GameProcess::Ins->DeathCountInSingleLevel();
+    GameProcess::Ins->GetNewLevel(level);
+    Achievement::OnThroughLevel();
+    // WIRE(CheckPoint): CheckPoint::SetCheckPointToLevel(level);
+    if (Archive::HighestLevel() < level) {
+        QuestManager::OnComplateLevel();
+        Archive::SetHighestLevel(level);
+        SDKLinker::SocialLinker::ReportScore(Archive::HighestLevel());
+        Achievement::OnGetNewLevel();
+        SDKLinker::AnalyticsLinker::GetLevel(level);
+    }
+    if (deaths == 0) QuestManager::OnComplateLevelWithNoDeath();
+}
+
+void Event::OnHeroGetNewCheckPoint(int level, Vec3 position) {
+    GameProcess::Ins->GetNewCheckPoint(level, position);
+}
+
+void Event::OnHeroGetCoin(int count) {
+    Archive::SetCoin(Archive::Coin() + count);
+}
+
+void Event::PlayerTouchLeft() {
+    Hero::Ins->TouchLeft();
+}
+
+void Event::PlayerTouchRight() {
+    Hero::Ins->TouchRight();
+}
+
+void Event::OnPlayerTouchLeft() {
+    Hero::Ins->OnTouchLeft();
+}
+
+void Event::OnPlayerTouchRight() {
+    Hero::Ins->OnTouchRight();
+}
+
+void Event::OnPlayerTouchJumpAttack() {
+    Hero::Ins->OnTouchJumpAttack();
+}
+
+void Event::OnAppLaunch() {
+    RandomMap::Init();
+}
+
+float Value::RoundTime() {
+    return GameProcess::Ins->Time;
+}
+
+Vec3 Value::HeroPosition() {
+    return Hero::Ins ? Hero::Ins->Object().Position() : Vec3{0.0f};
+}
+
+Vec3 Value::LastCheckPointPosition() {
+    return GameProcess::Ins->LastCheckPointPosition();
+}
+
+int Value::RoundMainState() {
+    return GameProcess::Ins->MainState();
+}
+
+int Value::HeroLevel() {
+    return GameProcess::Ins->HeroLevel();
+}
+
+int Value::CheckPointLevel() {
+    return GameProcess::Ins->CheckPointLevel();
+}
+
+bool State::ReadyForRetry() {
+    return GameProcess::Ins->ReadyForRetry();
+}
+
+void Audio::MonsterDeath(float volume) {
+    PlayFrom<MonsterDeathAudioPool>(std::array{volume});
+}
+
+void Audio::CoinGet() {
+    PlayFrom<CoinGetAudioPool>();
+}
+
+void Audio::StoneClick(float volume) {
+    PlayFrom<StoneClickAudioPool>(std::array{volume});
+}
+
+void Audio::BulletClick(float volume) {
+    PlayFrom<BulletClickAudioPool>(std::array{volume});
+}
+
+void Audio::ButtonClick() {
+    PlayFrom<ButtonClickAudioPool>();
+}
+
+bool Tool::CheckIsInScreen(Vec3 position, float limit) {
+    const float heroY = Value::HeroPosition().y;
+    return heroY - limit < position.y && position.y < heroY + limit;
+}
+
+bool Tool::CheckIsInScreen(Vec3 position) {
+    constexpr float kAbove = 9.0f;
+    const float heroY = Value::HeroPosition().y;
+    return heroY - CAM_BOTTOM_OFFSET_HERO < position.y && position.y < heroY + kAbove;
+}
+
+}  // namespace brimblet::BigBridge

@@ -1,0 +1,35 @@
+#include "hero/LauncherInit.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+// clang-format off
+// WIRE(ColorStyleSwitcher): #include "hero/style/ColorStyleSwitcher.h"
+// clang-format on
+#include "progress/Archive.h"
+#include "progress/HeroSkinSpriteResources.h"
+#include "progress/LocalText.h"
+#include "progress/QuestManager.h"
+#include "services/SDKLinker.h"
+
+namespace brimblet {
+
+void LauncherInit::OnWake() {
+    constexpr int kFrameRate = 60;
+    if (hasInit) return;
+
+    Device::SetTargetFrameRate(kFrameRate);
+    // clang-format off
+    // WIRE(ColorStyleSwitcher): ColorStyleSwitcher::LoadStyleMaterial();
+    // clang-format on
+    HeroSkinSpriteResources::Init();
+    Archive::Load();
+    SDKLinker::Init();
+    QuestManager::Init(Archive::QuestArray());
+    LocalText::Ins().Init();
+    SDKLinker::AnalyticsLinker::LaunchGame();
+    if (Archive::FirstLaunch()) SDKLinker::AnalyticsLinker::NewPlayer();
+    hasInit = true;
+    Log::Info("Launcher init finish");
+}
+
+}  // namespace brimblet

@@ -1,0 +1,79 @@
+#include "support/PlayTest.h"
+
+#include "content/tower/TowerPieces.h"
+#include "drive/Controls.h"
+#include "engine/platform/Screen.h"
+#include "hero/BigBridge.h"
+#include "hero/PlayerInput.h"
+#include "hero/level/LevelRoot.h"
+#include "progress/Archive.h"
+#include "utility/SceneNames.h"
+
+namespace brimblet::test {
+namespace {
+
+constexpr int kFirstFinger = 100;
+constexpr float kOpeningSeconds = 1.5f;
+
+}  // namespace
+
+void PlayTest::StartGame() {
+    if (World::SceneName().empty()) Boot();
+    Archive::SetHasTutorial(true);
+    World::LoadSceneNow(scenes::Game);
+    StepSeconds(kOpeningSeconds);
+}
+
+void PlayTest::StartInEmptyShaft() {
+    StartGame();
+    // WIRE(SceneBuilderRandomMode): Find<SceneBuilderRandomMode>().SetEnabled(false);
+    for (const LevelRoot* root : World::FindAll<LevelRoot>()) root->Object().Destroy();
+    StepSeconds(1.0f);
+}
+
+void PlayTest::Down(Pad pad) {
+    const auto& input = Find<PlayerInput>();
+    const auto& button = pad == Pad::Left ? input.Left : pad == Pad::Right ? input.Right : input.JumpAttack;
+    Input::Feed::Touch(kFirstFinger + static_cast<int>(pad), button.rect.Center());
+}
+
+void PlayTest::Up(Pad pad) {
+    Input::Feed::Lift(kFirstFinger + static_cast<int>(pad));
+}
+
+void PlayTest::HoldFor(Pad pad, float seconds) {
+    Down(pad);
+    StepSeconds(seconds);
+    Up(pad);
+}
+
+void PlayTest::Jump() {
+    HoldFor(Pad::Jump, Clock::kFrame);
+    Step();
+}
+
+void PlayTest::Retry() {
+    ASSERT_TRUE(StepUntil(BigBridge::State::ReadyForRetry, 1.0f));
+    Tap(Screen::Size() * 0.5f);
+}
+
+void PlayTest::Place(Vec2 position) {
+    drive::Place(position);
+}
+
+float PlayTest::Apex(float seconds) {
+    float apex = HeroAt().y;
+    for (const float end = Clock::UnscaledNow() + seconds; Clock::UnscaledNow() < end;) {
+        Step();
+        apex = std::max(apex, HeroAt().y);
+    }
+    return apex;
+}
+
+SceneObject& PlayTest::AddBlock(Vec2 min, Vec2 max) {
+    SceneObject& block = Spawn(content::RigidBlockTemplate(), {{(min + max) * 0.5f, 0.0f}});
+    block.GetTransform().SetLocalScale({max - min, 1.0f});
+    return block;
+}
+
+}  // namespace brimblet::test
