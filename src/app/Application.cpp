@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/DesktopHost.h"
 #include "content/Content.h"
 #include "engine/audio/Speaker.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "services/SdkManager.h"
+#include "ui/menu/QuitDialog.h"
 #include "utility/Engine.h"
 #include "utility/SceneNames.h"
 
@@ -21,6 +23,12 @@ namespace {
 
 constexpr const char* kTitle = "Brimblet";
 constexpr const char* kPreferencesFile = "prefs.db";
+
+/// The game asks only in the menu, which holds the dialog.
+void AskToQuit(const std::function<void(bool)>& answer) {
+    // WIRE(BigBridge): QuitDialog::Ins->Show(Callback<bool>(answer)); in place of the next line
+    answer(false);
+}
 
 }  // namespace
 
@@ -36,7 +44,7 @@ Application::Application(const Options& options) : mStartScene(options.scene) {
     Paths::SetPersistentData(options.dataDir.empty() ? Paths::DefaultPersistentData() : options.dataDir);
     Preferences::Open(Paths::PersistentData() / kPreferencesFile);
     World::SceneLoaded().Connect(*this, Preferences::Checkpoint);
-    // WIRE(DesktopHost): install it; only the game opens shared pictures, and GameTest installs its own after
+    Host::Install(std::make_shared<DesktopHost>(AskToQuit));
     content::RegisterAll();
 }
 
@@ -53,6 +61,8 @@ Application::~Application() {
 }
 
 Window& Application::OpenWindow() {
+    // Only a player at a window wants a shared picture opened.
+    Host::Install(std::make_shared<DesktopHost>(AskToQuit, Device::OpenFile));
     mWindow.emplace(kTitle, Window::Mode::Desktop);
     const Pixels icon = Texture::FromSvg("art/icon.svg")->GetPixels();
     mWindow->SetIcon(icon.rgba, icon.width);

@@ -17,8 +17,7 @@ int RaceLevel() {
 
 void AnnounceStyle() {
     if (MessageCanvas::Ins) MessageCanvas::Ins->ShowMessage(LocalText::Ins().NewSceneUnlock);
-    // WIRE(SkinSetUI): if (<pause panel>::Ins)
-    // <pause panel>::Ins->UnlockContent();
+    // WIRE(SkinSetUI): if there is a pause panel, call its UnlockContent()
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "lan/GameNetManager.h"
+#include "objects/DangerObject.h"
+#include "objects/monsters/Monster.h"
 #include "utility/Engine.h"
 #include "utility/SceneNames.h"
 
@@ -10,8 +12,8 @@ namespace brimblet::GameExit {
 
 void LeaveGameScene() {
     Clock::SetTimeScale(1.0f);
-    // WIRE(DangerObject): DangerObject::DOL.clear();
-    // WIRE(Monster): Monster::monsterCount.clear();
+    DangerObject::DOL.clear();
+    Monster::monsterCount.clear();
 }
 
 void ToMenu() {

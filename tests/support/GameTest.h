@@ -11,6 +11,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/World.h"
 #include "support/FreePort.h"
+#include "support/ScriptedHost.h"
 #include "support/TempFolder.h"
 #include "utility/Engine.h"
 #include "utility/SceneNames.h"
@@ -61,9 +62,10 @@ protected:
 
     TempFolder dataFolder;
     RacePorts ports;
-    // WIRE(ScriptedHost): a member `host`, installed as the host application
     /// For `drive::Execute`, and for drawing.
     Application application;
+    /// Takes the place of the application's own.
+    ScriptedHost& host = ScriptedHost::Install();
 };
 
 }  // namespace brimblet::test
