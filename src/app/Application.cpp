@@ -26,8 +26,7 @@ constexpr const char* kPreferencesFile = "prefs.db";
 
 /// The game asks only in the menu, which holds the dialog.
 void AskToQuit(const std::function<void(bool)>& answer) {
-    // WIRE(BigBridge): QuitDialog::Ins->Show(Callback<bool>(answer)); in place of the next line
-    answer(false);
+    QuitDialog::Ins->Show(Callback<bool>(answer));
 }
 
 }  // namespace
