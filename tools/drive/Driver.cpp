@@ -94,11 +94,17 @@ void ObjectsCommand(Call& call) {
     call.answer["objects"] = ReportObjects(className);
 }
 
+void MapCommand(Call& call) {
+    const int level = call.arguments.Count("a level");
+    call.arguments.End();
+    call.answer.update(ReportMap(level));
+}
+
 const std::map<std::string, void (*)(Call&)> kCommands{
     {"step", StepCommand},   {"realtime", RealTimeCommand}, {"touch", TouchCommand},
     {"lift", LiftCommand},   {"tap", TapCommand},           {"key", KeyCommand},
     {"type", TypeCommand},   {"place", PlaceCommand},       {"shot", ShotCommand},
-    {"state", StateCommand}, {"objects", ObjectsCommand},
+    {"state", StateCommand}, {"objects", ObjectsCommand},   {"map", MapCommand},
 };
 
 }  // namespace

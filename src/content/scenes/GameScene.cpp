@@ -35,6 +35,8 @@ void BuildGameScene() {
     // clang-format on
     AddPlayServices();
     AddShaft();
+    // WIRE(monsters): World::Create("Tower").Add<SceneBuilderRandomMode>(LevelTemplates());
+
     AddBackKey();
     AddBanner();
     AddGameCover();
