@@ -6,6 +6,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Contact.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "hero/BigBridge.h"
 #include "hero/Hero.h"
@@ -144,8 +145,9 @@ void Monster::Death(bool killByHero) {
     SetSolid(false);
     if (Body* body = mRigidbody2D()) body->SetVelocity(kCorpseHop);
     if (const float volume = Loudness(); volume > 0.0f) BigBridge::Audio::MonsterDeath(volume);
+    if (deathParticle) deathParticle->Play();
     ChildDeath();
-    // WIRE(NetMonsterSync): if (auto* sync = Object().Get<NetMonsterSync>()) sync->SyncDeath();
+    RelayDeath();
     const bool inTutorial = Hero::Ins && Hero::Ins->IsInTutorial();
     if (!IsRevivable() && !inTutorial) After(kCorpseSeconds, &Monster::Del);
 }

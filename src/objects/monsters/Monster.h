@@ -23,6 +23,7 @@ public:
     Handle<Drawable> bodyMeshRenderer;
     /// Squashed by a stomp.
     Handle<Transform> bodyTransform;
+    Handle<ParticleSystem> deathParticle;
 
     bool IsDeath() const { return mIsDeath; }
     Monster& SetLevel(int value);
@@ -48,6 +49,8 @@ protected:
 
     /// Where the kinds that chase are headed, if anywhere.
     virtual std::optional<Vec3> ChaseTarget() const;
+    /// Tells whoever holds another copy of this monster that it has died.
+    virtual void RelayDeath() {}
     /// True for one that is needed again after its death, and so is never removed.
     virtual bool IsRevivable() const { return false; }
 

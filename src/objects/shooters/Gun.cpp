@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/render/ParticleSystem.h"
 #include "hero/BigBridge.h"
 #include "objects/projectiles/BulletPool.h"
 
@@ -23,6 +24,7 @@ void Gun::OnFrame() {
     const float lastTime = std::exchange(currentTime, std::fmod(running, Interval));
     if (currentTime < kFiringWindow && currentTime < lastTime) {
         Fire();
+        mShotTime = Clock::Now();
         hasReady = false;
     }
     if (Phase() > kReadyPhase && !hasReady) {
@@ -34,6 +36,7 @@ void Gun::OnFrame() {
 void Gun::Fire() {
     const Vec3 from = muzzle->Position();
     BulletPool::Ins->Launch(gunType, from, Vec2(Normalized(from - Object().Position())) * speed);
+    if (muzzleSmoke) muzzleSmoke->Play();
 }
 
 }  // namespace brimblet

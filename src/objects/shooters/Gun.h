@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "objects/DangerObject.h"
 
 namespace brimblet {
@@ -16,6 +18,8 @@ public:
     float speed = 0.0f;
     /// A type of the `BulletPool`.
     int gunType = 0;
+    /// Optional; played with each projectile.
+    Handle<ParticleSystem> muzzleSmoke;
 
     /// The round time at which a switch released the gun; it adds to the delay.
     void SetSwitchDelayTime(float time) { switchDelayTime = time; }
@@ -23,6 +27,8 @@ public:
     Vec2 Direction() const { return Vec2(muzzle->Position() - Object().Position()); }
     /// The share of the cycle that had passed in the last frame near the hero.
     float Phase() const { return currentTime / Interval; }
+    /// In seconds; very many before the first.
+    float SinceShot() const { return Clock::Now() - mShotTime; }
 
 protected:
     void OnFrame() override;
@@ -35,6 +41,7 @@ private:
     /// Seconds into the cycle.
     float currentTime = 0.0f;
     bool hasReady = false;
+    float mShotTime = std::numeric_limits<float>::lowest();
 };
 
 }  // namespace brimblet

@@ -22,7 +22,6 @@ constexpr float kLateDelay = 2.0f;
 
 void Nail::OnStart() {
     if (StartDelay < 0.0f) StartDelay = kLateDelay * static_cast<float>(Random::Int(0, 2));
-    SetLethal(false);
 }
 
 void Nail::OnFrame() {
