@@ -2,11 +2,13 @@
 
 #include "content/PhysicsLayers.h"
 #include "content/scenes/LogoScene.h"
+#include "content/scenes/MenuScene.h"
 
 namespace brimblet::content {
 
 void RegisterAll() {
     RegisterLogoScene();
+    RegisterMenuScene();
     RegisterPhysicsLayers();
 }
 

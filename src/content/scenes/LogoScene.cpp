@@ -1,5 +1,6 @@
 #include "content/scenes/LogoScene.h"
 
+#include "content/menu/Logos.h"
 #include "engine/scene/World.h"
 #include "hero/LauncherInit.h"
 #include "utility/Engine.h"
@@ -8,7 +9,10 @@
 namespace brimblet::content {
 
 void RegisterLogoScene() {
-    World::RegisterScene(std::string(scenes::Logo), [] { World::Create("Launcher").Add<LauncherInit>(); });
+    World::RegisterScene(std::string(scenes::Logo), [] {
+        World::Create("Launcher").Add<LauncherInit>();
+        AddLogos();
+    });
 }
 
 }  // namespace brimblet::content
