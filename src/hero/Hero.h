@@ -72,6 +72,12 @@ public:
     void ConsumeDoubleLife();
     void OnHeroGetSuperMode();
 
+    // The looks alone, which a race also shows on other players' heroes.
+    void ShowShield();
+    /// False if there was none to burst.
+    bool BurstShield();
+    void ShowSuperMode(bool shown);
+
 private:
     void OnWake() override;
     void OnStart() override;
@@ -91,7 +97,6 @@ private:
     /// Returns false, with the face shown again, once `invulnerability` is over.
     bool Blink(const Countdown& invulnerability);
     void ShowFace(bool shown);
-    void ShowSuperMode(bool shown);
     /// Makes the template at that resource path a child of the hero.
     SceneObject& Attach(std::string_view path);
     Hero& ReplaceWithSkin(int index);

@@ -39,14 +39,24 @@ void Hero::OnGetDoubleLife() {
     if (heroRPC) heroRPC->CallCmdGetShiled();
 }
 
-void Hero::ConsumeDoubleLife() {
-    if (doubleLifeObject) doubleLifeObject->Get<DoubleLife>()->ConsumeDoubleLife();
+void Hero::ShowShield() {
+    if (!doubleLifeObject) doubleLifeObject = Attach("DoubleLife");
+}
+
+bool Hero::BurstShield() {
+    if (!doubleLifeObject) return false;
+    doubleLifeObject->Get<DoubleLife>()->ConsumeDoubleLife();
     doubleLifeObject = nullptr;
+    return true;
+}
+
+void Hero::ConsumeDoubleLife() {
+    BurstShield();
     if (heroRPC) heroRPC->CallCmdShiledConsume();
 }
 
 void Hero::ShieldStep() {
-    if (Event::isDoubleLife && !doubleLifeObject) doubleLifeObject = Attach("DoubleLife");
+    if (Event::isDoubleLife) ShowShield();
     if (Event::isDoubleLifeSwitchBadass) {
         Event::isDoubleLifeSwitchBadass = Blink(Event::DoubleLifeSwitchBadassCountdown);
     }

@@ -88,7 +88,11 @@ bool HeroPropeller::IsRemote() const {
 }
 
 void HeroPropeller::OnPhysicsStep() {
-    if (IsRemote()) return;
+    if (IsRemote()) {
+        // Its player moves it; a shove from the local hero must not leave it drifting.
+        mRigidbody2D()->SetVelocity(Vec2{0.0f});
+        return;
+    }
     const Pace& pace = BigBridge::Event::isSuperMode ? kSuperPace : kNormalPace;
     ClimbingSpeed = pace.climbing;
     MaxHorizontalSpeed = pace.running;

@@ -1,8 +1,6 @@
 #include "lan/NetHeroRPC.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "hero/DoubleLife.h"
 #include "hero/Hero.h"
 #include "lan/GameNetManager.h"
 #include "lan/NetSync.h"
@@ -103,27 +101,21 @@ void NetHeroRPC::RpcSetHeroDeathWithoutEffect() {
 }
 
 void NetHeroRPC::RpcGetShiled() {
-    if (!IsLocalPlayer()) ShowEffect(doubleLifeObject, "DoubleLife");
+    if (!IsLocalPlayer()) GetHero().ShowShield();
 }
 
 void NetHeroRPC::RpcShiledConsume() {
-    if (!doubleLifeObject) return;
-    std::exchange(doubleLifeObject, nullptr)->Get<DoubleLife>()->ConsumeDoubleLife();
+    if (IsLocalPlayer() || !GetHero().BurstShield()) return;
     isDoubleLifeSwitchBadass = true;
     doubleLifeSwitchBadassCountdown.FlushLastTime();
 }
 
 void NetHeroRPC::RpcSuperModeStart() {
-    if (!IsLocalPlayer()) ShowEffect(superModeObject, "SuperModePrefab");
+    if (!IsLocalPlayer()) GetHero().ShowSuperMode(true);
 }
 
 void NetHeroRPC::RpcSuperModeEnd() {
-    if (superModeObject) superModeObject->SetActive(false);
-}
-
-void NetHeroRPC::ShowEffect(Handle<SceneObject>& effect, std::string_view path) {
-    if (!effect) effect = Spawn(*Resources<Template>::Load(path), {.parent = &Object()});
-    effect->SetActive(true);
+    if (!IsLocalPlayer()) GetHero().ShowSuperMode(false);
 }
 
 Hero& NetHeroRPC::GetHero() const {

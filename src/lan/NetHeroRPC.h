@@ -49,13 +49,9 @@ private:
     void RpcSuperModeStart();
     void RpcSuperModeEnd();
 
-    void ShowEffect(Handle<SceneObject>& effect, std::string_view path);
     Hero& GetHero() const;
 
     bool mStarted = false;
-    /// On the copies of other players only: the local hero makes its own.
-    Handle<SceneObject> doubleLifeObject;
-    Handle<SceneObject> superModeObject;
 };
 
 }  // namespace brimblet
