@@ -21,8 +21,8 @@ struct Tip {
 
 constexpr std::array<Tip, 5> kTips{{{"infoRun", "left", "right"},
                                     {"infoJump", "up", {}},
-                                    {"infoClimb", "hero", {}},
-                                    {"infoStomp", "star", {}},
+                                    {"infoClimb", "climb", {}},
+                                    {"infoStomp", "stomp", {}},
                                     {"infoBack", "back", {}}}};
 
 void AddTip(SceneObject& row, const Tip& tip) {

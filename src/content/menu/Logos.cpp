@@ -21,7 +21,7 @@ SceneObject& AddGameLogo(SceneObject& canvas) {
     SceneObject& hint = Panel(logo, "Hint", Bottom({380, 84}, {0, 130}), kRound).Object();
     Text& text = Localized(Label(hint, "Text", Fill(28, 4, 28, 4), 30), "tapToStart");
     const auto pulse = [&text](float seconds) {
-        text.SetAlpha(0.75f + 0.25f * std::cos(seconds * 2.0f * kPi));
+        text.SetAlpha(0.85f + 0.15f * std::cos(seconds * 2.0f * kPi));
     };
     hint.Add<Animator>().AddState({.name = "Pulse", .length = 1.0f, .loops = true, .pose = pulse});
     return logo;

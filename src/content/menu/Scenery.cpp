@@ -22,10 +22,11 @@ constexpr float kRise = 150.0f;
 constexpr float kArc = 105.0f;
 /// The height above the screen's bottom of the ledge that the hero has just landed on.
 constexpr float kLanding = 625.0f;
-/// Ledges and coins come out of the haze between these heights, under the title.
-constexpr float kHazeBottom = 760.0f;
+/// Ledges and coins come out of a haze under the title, and sink into another above the screen's bottom.
+constexpr float kHazeDepth = 120.0f;
+constexpr float kHazeBottom = 100.0f;
 constexpr float kHazeTop = 880.0f;
-constexpr int kLowestLedge = -5;
+constexpr int kLowestLedge = -3;
 constexpr int kHighestLedge = 4;
 constexpr float kHeroPicture = 140.0f;
 constexpr float kHeroHalfHeight = kHeroPicture * kHeroBodySize / kHeroCanvasSize * 0.5f;
@@ -65,8 +66,9 @@ struct Climb {
             const float taken = prop.takenAt ? Clamp01((hops - *prop.takenAt) * 9.0f + 0.4f) : 0.0f;
             const float turn =
                 prop.takenAt ? 0.65f + 0.35f * std::cos((hops - *prop.takenAt) * 4.0f * kPi) : 1.0f;
-            prop.image->SetAlpha(Clamp01((kHazeTop - position.y) / (kHazeTop - kHazeBottom)) *
-                                 (1.0f - taken));
+            prop.image->SetAlpha(
+                Clamp01(std::min(kHazeTop - position.y, position.y - kHazeBottom) / kHazeDepth) *
+                (1.0f - taken));
             prop.image->Object()
                 .GetTransform()
                 .SetLocalPosition({position, 0.0f})
@@ -132,10 +134,11 @@ void AddProps(SceneObject& root, Climb& climb) {
     // The ledge's picture reaches this far above and below the edge that is stood on.
     constexpr float kAbove = 26.0f;
     constexpr float kBelow = 84.0f;
+    constexpr float kScale = 0.76f;
     const SpritePtr ledge = Sprite::FromSvg("art/menu/ledge.svg");
     for (int i = kLowestLedge; i <= kHighestLedge; ++i) {
-        climb.props.push_back({Picture(root, "Ledge", Center(ledge->Size()), ledge),
-                               climb.Ledge(i) + Vec2(0.0f, (kAbove - kBelow) * 0.5f), std::nullopt});
+        climb.props.push_back({Picture(root, "Ledge", Center(ledge->Size() * kScale), ledge),
+                               climb.Ledge(i) + Vec2(0.0f, (kAbove - kBelow) * 0.5f * kScale), std::nullopt});
     }
     for (int i = 0; i < kHighestLedge; ++i) {
         for (const float share : kCoinShares) {
@@ -152,7 +155,7 @@ void AddScenery(SceneObject& parent, int heroSkin) {
     const float halfWidth = std::min(CanvasSize().x * 0.5f - 28, 320.0f);
     SceneObject& root = Node(parent, "Scenery", Bottom({}, {}));
     Climb climb;
-    climb.reach = std::min(halfWidth - 110, 150.0f);
+    climb.reach = std::min(halfWidth - 92, 165.0f);
     climb.marks = AddShaft(root, halfWidth).GetTransform();
     AddProps(root, climb);
     climb.hero = AddHero(root, heroSkin).GetTransform();

@@ -47,6 +47,7 @@ SceneObject& AddSettings(SceneObject& parent, const Place& place) {
     const ButtonParts pixelTile = AddTile(lower, 0, "LowPixelButton", "pixel");
     auto& pixels = pixelTile.object.Add<LowPixelButton>();
     pixels.text = pixelTile.label;
+    pixels.text->style.wrap = false;
     pixelTile.button.Bind<&LowPixelButton::InputClick>(pixels);
 
     const ButtonParts languageTile = AddTile(lower, 1, "LanguageButton", "language");

@@ -58,7 +58,7 @@ Shaper::Layout Shaper::Shape(std::string_view text) {
     pango_context_set_language(SharedContext(), pango_language_from_string(language.c_str()));
     Layout layout(pango_layout_new(SharedContext()));
 
-    const std::string families = std::string("Comfortaa,Noto Sans,Noto Sans Thai,") + HanFamily(language);
+    const std::string families = std::string(kFamily) + ",Noto Sans,Noto Sans Thai," + HanFamily(language);
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, families.c_str());
     pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);

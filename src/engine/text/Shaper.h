@@ -11,6 +11,7 @@ namespace engine::Shaper {
 /// All text is shaped at this one size, unhinted, and scaled afterwards: each new size would cost a search
 /// through the machine's fonts.
 inline constexpr float kEm = 64.0f;
+inline constexpr std::string_view kFamily = "Comfortaa";
 
 template <auto Free>
 struct Deleter {

@@ -12,6 +12,7 @@ namespace {
 
 /// In ems, the same for every script, with room for stacked Vietnamese and Thai marks.
 constexpr float kLineHeight = 1.32f;
+constexpr float kThickening = 0.013f * Shaper::kEm;
 constexpr float kShrinkStep = 0.95f;
 /// In units; so that a box made to a text's own measure holds it.
 constexpr float kSlack = 0.5f;
@@ -56,6 +57,48 @@ void PaintSilhouette(cairo_t* cairo, PangoLayout* layout, Color color, Vec2 offs
     cairo_fill(cairo);
     cairo_pop_group_to_source(cairo);
     cairo_paint_with_alpha(cairo, color.a);
+}
+
+bool IsSlender(PangoFont* font) {
+    PangoFontDescription* description = pango_font_describe(font);
+    const bool slender = std::string_view(pango_font_description_get_family(description)) == Shaper::kFamily;
+    pango_font_description_free(description);
+    return slender;
+}
+
+Color ColorOf(const PangoItem& item, Color color) {
+    const auto share = [](int channel) { return static_cast<float>(channel) / G_MAXUINT16; };
+    for (const GSList* each = item.analysis.extra_attrs; each != nullptr; each = each->next) {
+        auto* attribute = static_cast<PangoAttribute*>(each->data);
+        if (attribute->klass->type == PANGO_ATTR_FOREGROUND) {
+            const PangoColor& own = pango_attribute_as_color(attribute)->color;
+            color = {share(own.red), share(own.green), share(own.blue), color.a};
+        } else if (attribute->klass->type == PANGO_ATTR_FOREGROUND_ALPHA) {
+            color.a = share(pango_attribute_as_int(attribute)->value);
+        }
+    }
+    return color;
+}
+
+/// Strokes the letters of the main typeface, whose bold is much lighter than that of its fallbacks.
+void Thicken(cairo_t* cairo, PangoLayout* layout, Color fill) {
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cairo, 2.0f * kThickening);
+    const std::unique_ptr<PangoLayoutIter, Shaper::Deleter<pango_layout_iter_free>> runs(
+        pango_layout_get_iter(layout));
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get());
+        if (run == nullptr || run->item->analysis.font == nullptr || !IsSlender(run->item->analysis.font))
+            continue;
+        PangoRectangle place;
+        pango_layout_iter_get_run_extents(runs.get(), nullptr, &place);
+        cairo_move_to(cairo, Shaper::FromPango(place.x),
+                      Shaper::FromPango(pango_layout_iter_get_run_baseline(runs.get())));
+        pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
+        SetSource(cairo, ColorOf(*run->item, fill));
+        cairo_stroke_preserve(cairo);
+        cairo_fill(cairo);
+    } while (pango_layout_iter_next_run(runs.get()) != FALSE);
 }
 
 }  // namespace
@@ -145,7 +188,8 @@ TextBitmap TextLayout::Rasterise(const TextPaint& paint, float pixelsPerUnit) co
     const Shaped& shaped = *mShaped;
     if (shaped.ink.width <= 0.0f || shaped.ink.height <= 0.0f) return {};
 
-    const Vec2 margin = (glm::abs(paint.shadowOffset) + paint.outlineWidth) * pixelsPerUnit + 1.0f;
+    const float grow = paint.outlineWidth / shaped.Scale() + kThickening;
+    const Vec2 margin = (glm::abs(paint.shadowOffset) + grow * shaped.Scale()) * pixelsPerUnit + 1.0f;
     const Vec2 corner = shaped.block.Min() * pixelsPerUnit;
     const Vec2 first = glm::floor(shaped.ink.Min() * pixelsPerUnit - corner - margin);
     const Vec2 size =
@@ -159,10 +203,10 @@ TextBitmap TextLayout::Rasterise(const TextPaint& paint, float pixelsPerUnit) co
     cairo_translate(cairo, -first.x - corner.x, -first.y - corner.y);
     cairo_scale(cairo, shaped.Scale() * pixelsPerUnit, shaped.Scale() * pixelsPerUnit);
 
-    const float grow = paint.outlineWidth / shaped.Scale();
     const Vec2 drop = Vec2(paint.shadowOffset.x, -paint.shadowOffset.y) / shaped.Scale();
     if (paint.shadow.a > 0.0f) PaintSilhouette(cairo, shaped.layout.get(), paint.shadow, drop, grow);
     if (paint.outline.a > 0.0f) PaintSilhouette(cairo, shaped.layout.get(), paint.outline, {}, grow);
+    Thicken(cairo, shaped.layout.get(), paint.fill);
     SetSource(cairo, paint.fill);
     cairo_move_to(cairo, 0.0, 0.0);
     pango_cairo_show_layout(cairo, shaped.layout.get());
