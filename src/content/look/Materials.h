@@ -29,6 +29,9 @@ const MaterialPtr& Coin();
 const MaterialPtr& MainCamera();
 const MaterialPtr& Wall();
 
+/// A material of any set: 0 is the live one, and a style's is its number plus one.
+MaterialPtr OfSet(int set, std::string_view element);
+
 }  // namespace materials
 
 /// Colours of the current style that belong to no kind of object. Any mesh, line or text can use them.
