@@ -6,15 +6,15 @@
 #include "hero/GameProcess.h"
 #include "hero/Hero.h"
 // clang-format off
-// WIRE(CameraFollow): #include "hero/camera/CameraFollow.h"
+#include "hero/camera/CameraFollow.h"
 // clang-format on
 // clang-format off
-// WIRE(CameraShake): #include "hero/camera/CameraShake.h"
+#include "hero/camera/CameraShake.h"
 // clang-format on
 #include "hero/BGM.h"
 #include "hero/level/TopLine.h"
 // clang-format off
-// WIRE(ColorStyleSwitcher): #include "hero/style/ColorStyleSwitcher.h"
+#include "hero/style/ColorStyleSwitcher.h"
 // clang-format on
 #include "lan/NetGameProcess.h"
 #include "levels/map/RandomMap.h"
@@ -41,7 +41,7 @@ void Event::SetTutorialMode(bool value) {
     Hero::Ins->SetTutorial(value);
     if (!value) OnRetry();
     // clang-format off
-    // WIRE(CameraFollow): if (CameraFollow::Ins) CameraFollow::Ins->SetTutorialMode(value);
+    if (CameraFollow::Ins) CameraFollow::Ins->SetTutorialMode(value);
     // clang-format on
     // WIRE(TutorialScene): if (TutorialScene::Ins) { TutorialScene::Ins->Object().SetActive(value);
     // TutorialScene::Ins->InitTutorial().SetTutorialLevel(0); } WIRE(TutorialUI): if (TutorialUI::Ins)
@@ -73,7 +73,7 @@ void Event::ConsumeDoubleLife() {
 
 void Event::OnCameraShake([[maybe_unused]] float width, [[maybe_unused]] float time) {
     // clang-format off
-    // WIRE(CameraShake): if (CameraShake::Ins) CameraShake::Ins->Shake(width, time);
+    if (CameraShake::Ins) CameraShake::Ins->Shake(width, time);
     // clang-format on
 }
 
@@ -83,7 +83,7 @@ void Event::SuperModeStart() {
     if (BGM::Ins) BGM::Ins->SetSuperMode(true);
     Hero::Ins->OnHeroGetSuperMode();
     // clang-format off
-    // WIRE(ColorStyleSwitcher): if (ColorStyleSwitcher::Ins) ColorStyleSwitcher::Ins->SwitchToRandomExtraStyle();
+    if (ColorStyleSwitcher::Ins) ColorStyleSwitcher::Ins->SwitchToRandomExtraStyle();
     // clang-format on
 }
 
@@ -99,7 +99,7 @@ void Event::OnHeroDeath(std::string_view reason) {
     Hero::Ins->Death(reason);
     GameProcess::Ins->OnHeroDeath();
     // clang-format off
-    // WIRE(ColorStyleSwitcher): if (ColorStyleSwitcher::Ins) ColorStyleSwitcher::Ins->RandomExtraStyleReset();
+    if (ColorStyleSwitcher::Ins) ColorStyleSwitcher::Ins->RandomExtraStyleReset();
     // clang-format on
 }
 

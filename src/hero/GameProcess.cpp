@@ -5,7 +5,7 @@
 #include "hero/BigBridge.h"
 #include "hero/Hero.h"
 // clang-format off
-// WIRE(CameraFollow): #include "hero/camera/CameraFollow.h"
+#include "hero/camera/CameraFollow.h"
 // clang-format on
 #include "progress/Archive.h"
 #include "services/SDKLinker.h"
@@ -18,7 +18,7 @@ constexpr float kDeathPause = 0.3f;
 
 void ToggleTutorial() {
     // clang-format off
-    // WIRE(CameraFollow): BigBridge::Event::SetTutorialMode(!CameraFollow::Ins->IsTutorialMode());
+    BigBridge::Event::SetTutorialMode(!CameraFollow::Ins->IsTutorialMode());
     // clang-format on
 }
 

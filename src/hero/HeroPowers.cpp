@@ -9,7 +9,7 @@
 #include "hero/DoubleLife.h"
 #include "hero/Hero.h"
 // clang-format off
-// WIRE(CameraRenderImage): #include "hero/camera/CameraRenderImage.h"
+#include "hero/camera/CameraRenderImage.h"
 // clang-format on
 #include "hero/BGM.h"
 #include "lan/NetHeroRPC.h"
@@ -97,7 +97,7 @@ void Hero::SuperModeStep() {
     }
     currentSuperRatio += (Clamp01(left / kEffectFadesBelow) - currentSuperRatio) * kEffectEasing;
     // clang-format off
-    // WIRE(CameraRenderImage): if (CameraRenderImage::Ins) CameraRenderImage::Ins->SetSuperModeRatio(kEffectStrength * currentSuperRatio);
+    if (CameraRenderImage::Ins) CameraRenderImage::Ins->SetSuperModeRatio(kEffectStrength * currentSuperRatio);
     // clang-format on
 }
 

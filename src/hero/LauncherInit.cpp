@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 // clang-format off
-// WIRE(ColorStyleSwitcher): #include "hero/style/ColorStyleSwitcher.h"
+#include "hero/style/ColorStyleSwitcher.h"
 // clang-format on
 #include "progress/Archive.h"
 #include "progress/HeroSkinSpriteResources.h"
@@ -19,7 +19,7 @@ void LauncherInit::OnWake() {
 
     Device::SetTargetFrameRate(kFrameRate);
     // clang-format off
-    // WIRE(ColorStyleSwitcher): ColorStyleSwitcher::LoadStyleMaterial();
+    ColorStyleSwitcher::LoadStyleMaterial();
     // clang-format on
     HeroSkinSpriteResources::Init();
     Archive::Load();

@@ -7,9 +7,7 @@
 #include "content/ui/TouchControls.h"
 #include "engine/scene/World.h"
 #include "hero/HeroSkin.h"
-// clang-format off
-// WIRE(CameraFollow): #include "hero/camera/CameraFollow.h"
-// clang-format on
+#include "hero/camera/CameraFollow.h"
 #include "progress/Archive.h"
 #include "utility/SceneNames.h"
 
@@ -30,9 +28,7 @@ void BuildGameScene() {
     AddTouchControls();
     AddHero();
     AddRoundState();
-    // clang-format off
-    // WIRE(CameraFollow): AddCameraRig().Add<CameraFollow>();
-    // clang-format on
+    AddCameraRig().Add<CameraFollow>();
     AddPlayServices();
     AddShaft();
     // WIRE(monsters): World::Create("Tower").Add<SceneBuilderRandomMode>(LevelTemplates());

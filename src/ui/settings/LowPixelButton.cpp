@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Text.h"
 #include "hero/BigBridge.h"
+#include "hero/camera/CameraRenderImage.h"
 #include "progress/Archive.h"
 #include "progress/LocalText.h"
 
@@ -10,7 +11,7 @@ namespace brimblet {
 void LowPixelButton::InputClick() {
     BigBridge::Audio::ButtonClick();
     Archive::SetLowPixelMode((Archive::LowPixelMode() + 1) % Archive::kLowPixelLevels);
-    // WIRE(CameraRenderImage): if (CameraRenderImage::Ins) CameraRenderImage::Ins->RefreshLowPixelMode();
+    if (CameraRenderImage::Ins) CameraRenderImage::Ins->RefreshLowPixelMode();
     OnSetLanguage();
 }
 
