@@ -1,7 +1,10 @@
 #include "content/Content.h"
 
 #include "content/PhysicsLayers.h"
+#include "content/heroes/HeroEffects.h"
+#include "content/heroes/HeroLook.h"
 #include "content/look/Materials.h"
+#include "content/scenes/GameScene.h"
 #include "content/scenes/LogoScene.h"
 #include "content/scenes/MenuScene.h"
 
@@ -11,6 +14,9 @@ void RegisterAll() {
     RegisterStyles();
     RegisterLogoScene();
     RegisterMenuScene();
+    RegisterGameScene();
+    RegisterHeroSkins();
+    RegisterHeroEffects();
     RegisterPhysicsLayers();
 }
 

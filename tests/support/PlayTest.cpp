@@ -6,6 +6,7 @@
 #include "hero/BigBridge.h"
 #include "hero/PlayerInput.h"
 #include "hero/level/LevelRoot.h"
+#include "levels/builders/SceneBuilderRandomMode.h"
 #include "progress/Archive.h"
 #include "utility/SceneNames.h"
 
@@ -26,7 +27,7 @@ void PlayTest::StartGame() {
 
 void PlayTest::StartInEmptyShaft() {
     StartGame();
-    // WIRE(SceneBuilderRandomMode): Find<SceneBuilderRandomMode>().SetEnabled(false);
+    for (auto* builder : World::FindAll<SceneBuilderRandomMode>()) builder->SetEnabled(false);
     for (const LevelRoot* root : World::FindAll<LevelRoot>()) root->Object().Destroy();
     StepSeconds(1.0f);
 }
