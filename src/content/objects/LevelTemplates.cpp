@@ -1,6 +1,8 @@
 #include "content/objects/LevelTemplates.h"
 
+#include "content/objects/MonsterTemplates.h"
 #include "content/objects/Movers.h"
+#include "content/objects/ShooterTemplates.h"
 #include "content/tower/TowerPieces.h"
 
 namespace brimblet::content {
@@ -10,7 +12,9 @@ SegmentTemplates LevelTemplates() {
     templates.MovementPrefab = MoverTemplates();
     templates.RigidPrefab = RigidBlockTemplate();
     templates.PushPrefab = PushBlockTemplate();
-    // WIRE(monsters): MonsterPrefab, NailPrefab, GunPrefab; then add the builder in GameScene.cpp
+    templates.MonsterPrefab = MonsterTemplates();
+    templates.NailPrefab = NailTemplate();
+    templates.GunPrefab = GunTemplates();
 
     templates.levelLinePrefab = LevelLineTemplate();
     // WIRE(CheckPoint): checkPointBox

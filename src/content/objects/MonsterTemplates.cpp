@@ -6,11 +6,13 @@
 #include "content/look/Materials.h"
 #include "content/objects/MonsterArt.h"
 #include "content/objects/Pose.h"
+#include "content/tower/TowerPieces.h"
 #include "engine/core/TypeName.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/render/MeshRenderer.h"
 #include "lan/monsters/NetMonsters.h"
+#include "lan/monsters/NetSuperStar.h"
 #include "objects/monsters/MonsterEye.h"
 #include "utility/Layers.h"
 #include "utility/Tags.h"
@@ -164,7 +166,7 @@ Template Of(Build build) {
 }
 
 template <class WalkAround, class Boom, class AirGhost, class Rush, class AirGhostBigger>
-std::vector<Template> Family() {
+std::array<Template, 5> Family() {
     const Template ghost = Of<AirGhost>(BuildGhost);
     return {Of<WalkAround>(BuildWalker), Of<Boom>(BuildBomber), ghost, Of<Rush>(BuildRusher),
             Of<AirGhostBigger>([ghost](Monster_AirGhostBigger& big) { BuildBigGhost(big, ghost); })};
@@ -172,13 +174,21 @@ std::vector<Template> Family() {
 
 }  // namespace
 
-std::vector<Template> MonsterTemplates() {
+std::array<Template, 5> MonsterTemplates() {
     return Family<Monster_WalkAround, Monster_Boom, Monster_AirGhost, Monster_Rush, Monster_AirGhostBigger>();
 }
 
-std::vector<Template> RaceMonsterTemplates() {
+std::array<Template, 5> RaceMonsterTemplates() {
     return Family<NetMonster_WalkAround, NetMonster_Boom, NetMonster_AirGhost, NetMonster_Rush,
                   NetMonster_AirGhostBigger>();
+}
+
+Template RaceStarTemplate() {
+    return {"NetSuperStar", [](SceneObject& star) {
+                BuildStar(star);
+                star.Add<NetIdentity>();
+                star.Add<NetSuperStar>();
+            }};
 }
 
 void BuildWalker(Walker& walker) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "engine/scene/Template.h"
 #include "utility/Engine.h"
@@ -12,9 +12,11 @@ class Walker;
 namespace brimblet::content {
 
 /// In the builders' order: walker, bomber, ghost, rusher, big ghost. Each is named after its class.
-std::vector<Template> MonsterTemplates();
+std::array<Template, 5> MonsterTemplates();
 /// The same as networked objects. The big ghost's small one is the third of these.
-std::vector<Template> RaceMonsterTemplates();
+std::array<Template, 5> RaceMonsterTemplates();
+/// The star that goes with them in a race.
+Template RaceStarTemplate();
 
 /// Gives the object of `walker`, which may be of any kind, the body, probes and look of the plain walker.
 void BuildWalker(Walker& walker);

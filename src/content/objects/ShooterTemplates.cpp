@@ -154,8 +154,8 @@ void BuildTurret(SceneObject& object) {
 
 }  // namespace
 
-std::vector<Template> GunTemplates() {
-    return {{"Saw gun", BuildSawGun}, {"Bomb gun", BuildBombGun}, {"Laser", BuildLaser}};
+std::array<Template, 3> GunTemplates() {
+    return {{{"Saw gun", BuildSawGun}, {"Bomb gun", BuildBombGun}, {"Laser", BuildLaser}}};
 }
 
 Template NailTemplate() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "engine/render/Mesh.h"
 #include "engine/scene/Template.h"
@@ -9,7 +9,7 @@
 namespace brimblet::content {
 
 /// In the builders' order: saws, bombs, laser. Each stands on the face that carries it and fires along +x.
-std::vector<Template> GunTemplates();
+std::array<Template, 3> GunTemplates();
 /// It stands in the middle of the cell that carries it and points along -x.
 Template NailTemplate();
 Template TurretTemplate();

@@ -2,12 +2,14 @@
 
 #include "content/CameraRig.h"
 #include "content/heroes/HeroTemplates.h"
+#include "content/objects/LevelTemplates.h"
 #include "content/scenes/PlayScene.h"
 #include "content/ui/Shell.h"
 #include "content/ui/TouchControls.h"
 #include "engine/scene/World.h"
 #include "hero/HeroSkin.h"
 #include "hero/camera/CameraFollow.h"
+#include "levels/builders/SceneBuilderRandomMode.h"
 #include "progress/Archive.h"
 #include "utility/SceneNames.h"
 
@@ -31,7 +33,7 @@ void BuildGameScene() {
     AddCameraRig().Add<CameraFollow>();
     AddPlayServices();
     AddShaft();
-    // WIRE(monsters): World::Create("Tower").Add<SceneBuilderRandomMode>(LevelTemplates());
+    World::Create("Tower").Add<SceneBuilderRandomMode>(LevelTemplates());
 
     AddBackKey();
     AddBanner();

@@ -2,6 +2,7 @@
 
 #include "content/Sounds.h"
 #include "content/look/Tower.h"
+#include "content/objects/ProjectileTemplates.h"
 #include "content/tower/TowerPieces.h"
 #include "engine/scene/World.h"
 #include "hero/BigBridge.h"
@@ -41,6 +42,7 @@ void AddRoundState() {
 void AddPlayServices() {
     AddMusic();
     AddSoundPools();
+    AddBulletPool();
     SceneObject& record = World::Create("Record");
     record.Add<CoinSave>();
     record.Add<SkinUnlock>();

@@ -14,7 +14,7 @@ NetSuperStar::NetSuperStar() {
 }
 
 void NetSuperStar::OnStart() {
-    Object().GetInChildren<MeshFilter>()->mesh = OtherTool::StarMesh();
+    Object().Get<MeshFilter>()->mesh = OtherTool::StarMesh();
 }
 
 void NetSuperStar::OnTriggerBegin(const Contact& contact) {

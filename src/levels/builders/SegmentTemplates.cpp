@@ -45,8 +45,7 @@ SceneObject& SegmentTemplates::BuildSegment(const SegmentPlan& plan, int level, 
 SceneObject& SegmentTemplates::PlaceMonster(SceneObject& root, const SegmentPlan::Monster& monster,
                                             int countedLevel) const {
     SceneObject& placed = Place(MonsterPrefab.at(monster.type), root, monster.position);
-    placed.Get<Monster>()->SetLevel(countedLevel);
-    ++Monster::monsterCount[countedLevel];
+    placed.Get<Monster>()->CountOnLevel(countedLevel);
     return placed;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "hero/BigBridge.h"
 #include "hero/Hero.h"
+#include "objects/blocks/FreedomPush.h"
 #include "progress/Achievement.h"
 #include "progress/Archive.h"
 #include "progress/QuestManager.h"
@@ -130,7 +131,7 @@ void Monster::CollisionByHero(const Contact& contact) {
 }
 
 void Monster::CollisionByPush(const Contact& collision) {
-    // WIRE(FreedomPush): if (collision.other.Get<FreedomPush>() == nullptr) return;
+    if (collision.other.Get<FreedomPush>() == nullptr) return;
     const Body* block = collision.otherCollider.AttachedBody();
     if (block != nullptr && Magnitude(block->Velocity()) > kLethalPushSpeed) Death(false);
 }
