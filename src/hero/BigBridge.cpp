@@ -3,19 +3,13 @@
 #include <array>
 
 #include "engine/scene/World.h"
+#include "hero/BGM.h"
 #include "hero/GameProcess.h"
 #include "hero/Hero.h"
-// clang-format off
 #include "hero/camera/CameraFollow.h"
-// clang-format on
-// clang-format off
 #include "hero/camera/CameraShake.h"
-// clang-format on
-#include "hero/BGM.h"
 #include "hero/level/TopLine.h"
-// clang-format off
 #include "hero/style/ColorStyleSwitcher.h"
-// clang-format on
 #include "lan/NetGameProcess.h"
 #include "levels/map/RandomMap.h"
 #include "objects/pools/AudioPools.h"
@@ -40,9 +34,7 @@ void Event::SetTutorialMode(bool value) {
     if (BGM::Ins) BGM::Ins->SetTutorialMode(value);
     Hero::Ins->SetTutorial(value);
     if (!value) OnRetry();
-    // clang-format off
     if (CameraFollow::Ins) CameraFollow::Ins->SetTutorialMode(value);
-    // clang-format on
     // WIRE(TutorialScene): if (TutorialScene::Ins) { TutorialScene::Ins->Object().SetActive(value);
     // TutorialScene::Ins->InitTutorial().SetTutorialLevel(0); } WIRE(TutorialUI): if (TutorialUI::Ins)
     // TutorialUI::Ins->SetActive(value); WIRE(TutorialTopLine): TutorialTopLine::ResetCheckpoint();
@@ -71,10 +63,8 @@ void Event::ConsumeDoubleLife() {
     OnCameraShake(Hero::kHitShakeWidth, Hero::kHitShakeTime);
 }
 
-void Event::OnCameraShake([[maybe_unused]] float width, [[maybe_unused]] float time) {
-    // clang-format off
+void Event::OnCameraShake(float width, float time) {
     if (CameraShake::Ins) CameraShake::Ins->Shake(width, time);
-    // clang-format on
 }
 
 void Event::SuperModeStart() {
@@ -82,9 +72,7 @@ void Event::SuperModeStart() {
     superModeCountdown.FlushLastTime();
     if (BGM::Ins) BGM::Ins->SetSuperMode(true);
     Hero::Ins->OnHeroGetSuperMode();
-    // clang-format off
     if (ColorStyleSwitcher::Ins) ColorStyleSwitcher::Ins->SwitchToRandomExtraStyle();
-    // clang-format on
 }
 
 void Event::OnHeroDeath(std::string_view reason) {
@@ -98,9 +86,7 @@ void Event::OnHeroDeath(std::string_view reason) {
     Achievement::OnHeroDeath();
     Hero::Ins->Death(reason);
     GameProcess::Ins->OnHeroDeath();
-    // clang-format off
     if (ColorStyleSwitcher::Ins) ColorStyleSwitcher::Ins->RandomExtraStyleReset();
-    // clang-format on
 }
 
 void Event::OnHeroGetNewLevel(int level) {

@@ -4,9 +4,7 @@
 #include "engine/platform/Input.h"
 #include "hero/BigBridge.h"
 #include "hero/Hero.h"
-// clang-format off
 #include "hero/camera/CameraFollow.h"
-// clang-format on
 #include "progress/Archive.h"
 #include "services/SDKLinker.h"
 #include "ui/GameSceneCoverUI.h"
@@ -17,9 +15,7 @@ namespace {
 constexpr float kDeathPause = 0.3f;
 
 void ToggleTutorial() {
-    // clang-format off
     BigBridge::Event::SetTutorialMode(!CameraFollow::Ins->IsTutorialMode());
-    // clang-format on
 }
 
 }  // namespace

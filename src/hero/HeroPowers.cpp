@@ -5,13 +5,11 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Template.h"
+#include "hero/BGM.h"
 #include "hero/BigBridge.h"
 #include "hero/DoubleLife.h"
 #include "hero/Hero.h"
-// clang-format off
 #include "hero/camera/CameraRenderImage.h"
-// clang-format on
-#include "hero/BGM.h"
 #include "lan/NetHeroRPC.h"
 
 namespace brimblet {
@@ -27,7 +25,7 @@ constexpr float kAuraBlinkPeriod = 0.03f;
 constexpr float kEffectFadesBelow = 0.125f;
 
 constexpr float kEffectEasing = 0.2f;
-[[maybe_unused]] constexpr float kEffectStrength = 0.2f;
+constexpr float kEffectStrength = 0.2f;
 
 constexpr float kPortalGrowthExponent = 0.4f;
 /// The share of the portal's time that is left when it takes the hero.
@@ -96,9 +94,8 @@ void Hero::SuperModeStep() {
         ShowSuperMode(left >= kAuraBlinksBelow || std::fmod(left, kAuraBlinkPeriod) < kAuraBlinkPeriod / 2);
     }
     currentSuperRatio += (Clamp01(left / kEffectFadesBelow) - currentSuperRatio) * kEffectEasing;
-    // clang-format off
-    if (CameraRenderImage::Ins) CameraRenderImage::Ins->SetSuperModeRatio(kEffectStrength * currentSuperRatio);
-    // clang-format on
+    if (CameraRenderImage::Ins)
+        CameraRenderImage::Ins->SetSuperModeRatio(kEffectStrength * currentSuperRatio);
 }
 
 void Hero::PortalTo(Vec3 target) {

@@ -2,9 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
-// clang-format off
 #include "hero/style/ColorStyleSwitcher.h"
-// clang-format on
 #include "progress/Archive.h"
 #include "progress/HeroSkinSpriteResources.h"
 #include "progress/LocalText.h"
@@ -18,9 +16,7 @@ void LauncherInit::OnWake() {
     if (hasInit) return;
 
     Device::SetTargetFrameRate(kFrameRate);
-    // clang-format off
     ColorStyleSwitcher::LoadStyleMaterial();
-    // clang-format on
     HeroSkinSpriteResources::Init();
     Archive::Load();
     SDKLinker::Init();
