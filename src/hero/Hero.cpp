@@ -16,6 +16,7 @@
 #include "lan/NetHeroRPC.h"
 #include "lan/NetSync.h"
 #include "objects/checkpoint/HitableBox.h"
+#include "objects/movers/AntiGravityField.h"
 #include "progress/Archive.h"
 #include "services/SDKLinker.h"
 #include "utility/Layers.h"
@@ -170,8 +171,7 @@ void Hero::CrushStep() {
 void Hero::AntiGravityStep() {
     if (!mField) return;
     heroPropeller->verticalForceOutside = kAntiGravityForce;
-    // WIRE(AntiGravityField): if (auto* field = mField->Object().Get<AntiGravityField>())
-    // field->OnHeroStay();
+    if (auto* field = mField->Object().Get<AntiGravityField>()) field->OnHeroStay();
 }
 
 void Hero::ShowFace(bool shown) {

@@ -19,6 +19,8 @@ void FreedomPush::OnFrame() {
         mConstantForce2D()->force = {rightward ? kShove : -kShove, 0.0f};
         _collisionHappen = false;
     }
+    // Nothing damps it, so a coin or a grave caught behind it would otherwise set it adrift.
+    if (_collisionHappen) mRigidbody2D()->SetVelocity({});
     speedOutput->Speed = mRigidbody2D()->Velocity();
 }
 
