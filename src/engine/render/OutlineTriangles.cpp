@@ -41,7 +41,7 @@ void CutOpen(Outline& outer, Outline hole) {
     float shortest = std::numeric_limits<float>::max();
     for (std::size_t corner = 0; corner < outer.size(); ++corner) {
         const float length = Distance(outer[corner], mouth);
-        if (length >= shortest || outer[corner].x < mouth.x) continue;
+        if (length >= shortest || outer[corner].x <= mouth.x) continue;
         if (!OpensToward(outer, corner, mouth) || Meets(outer, mouth, outer[corner])) continue;
         best = corner;
         shortest = length;
