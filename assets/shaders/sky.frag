@@ -26,8 +26,9 @@ vec2 sliding(vec2 p, float share) {
 // Each variant paints over the gradient `sky`. `p` is from the picture's centre; `v` runs from 0 to 1 upward.
 #if defined(DAWN)
 vec3 paint(vec3 sky, vec2 p, float v) {
-    vec2 oval = p * vec2(1.4, 0.8) / 400.0;
-    return mix(sky, _Tint0, 0.75 * max(1.0 - dot(oval, oval), 0.0));
+    vec2 oval = p * vec2(1.4, 0.8) / 520.0;
+    float glow = max(1.0 - dot(oval, oval), 0.0);
+    return mix(sky, _Tint0, 0.78 * glow * glow);
 }
 #elif defined(PAPER)
 vec3 paint(vec3 sky, vec2 p, float v) {

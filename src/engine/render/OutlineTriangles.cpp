@@ -53,7 +53,8 @@ void CutOpen(Outline& outer, Outline hole) {
 
 bool IsEar(const Outline& contour, Vec2 a, Vec2 b, Vec2 c) {
     const float turn = Cross(b - a, c - b);
-    if (turn <= 0.0f) return turn == 0.0f;
+    // A dead end goes. A straight corner stays: another corner may lie on it, and would block the longer edge.
+    if (turn <= 0.0f) return turn == 0.0f && Dot(b - a, c - b) <= 0.0f;
     return std::none_of(contour.begin(), contour.end(), [&](Vec2 point) {
         return Cross(b - a, point - a) >= 0.0f && Cross(c - b, point - b) >= 0.0f && Cross(a - c, point - c) >= 0.0f &&
                point != a && point != b && point != c;
