@@ -12,6 +12,10 @@
 #include "hero/style/ColorStyleSwitcher.h"
 #include "lan/NetGameProcess.h"
 #include "levels/map/RandomMap.h"
+#include "levels/tutorial/TutorialScene.h"
+#include "levels/tutorial/TutorialTopLine.h"
+#include "levels/tutorial/TutorialUI.h"
+#include "objects/checkpoint/CheckPoint.h"
 #include "objects/pools/AudioPools.h"
 #include "progress/Achievement.h"
 #include "progress/Archive.h"
@@ -35,17 +39,20 @@ void Event::SetTutorialMode(bool value) {
     Hero::Ins->SetTutorial(value);
     if (!value) OnRetry();
     if (CameraFollow::Ins) CameraFollow::Ins->SetTutorialMode(value);
-    // WIRE(TutorialScene): if (TutorialScene::Ins) { TutorialScene::Ins->Object().SetActive(value);
-    // TutorialScene::Ins->InitTutorial().SetTutorialLevel(0); } WIRE(TutorialUI): if (TutorialUI::Ins)
-    // TutorialUI::Ins->SetActive(value); WIRE(TutorialTopLine): TutorialTopLine::ResetCheckpoint();
+    // clang-format on
+    if (TutorialScene::Ins) {
+        TutorialScene::Ins->Object().SetActive(value);
+        TutorialScene::Ins->InitTutorial().SetTutorialLevel(0);
+    }
+    if (TutorialUI::Ins) TutorialUI::Ins->SetActive(value);
+    TutorialTopLine::ResetCheckpoint();
 }
 
 void Event::OnRetry() {
     if (NetGameProcess::singleton) return;
     GameProcess::Ins->Retry();
-    // WIRE(TutorialTopLine): point = Hero::Ins->IsInTutorial() ? TutorialTopLine::CheckpointPosition :
-    // Value::LastCheckPointPosition()
-    Hero::Ins->ResetStateToAlive(Value::LastCheckPointPosition());
+    Hero::Ins->ResetStateToAlive(Hero::Ins->IsInTutorial() ? TutorialTopLine::CheckpointPosition
+                                                           : Value::LastCheckPointPosition());
     TopLine::ResetAll();
 }
 
@@ -93,7 +100,7 @@ void Event::OnHeroGetNewLevel(int level) {
     const int deaths = GameProcess::Ins->DeathCountInSingleLevel();
     GameProcess::Ins->GetNewLevel(level);
     Achievement::OnThroughLevel();
-    // WIRE(CheckPoint): CheckPoint::SetCheckPointToLevel(level);
+    CheckPoint::SetCheckPointToLevel(level);
     if (Archive::HighestLevel() < level) {
         QuestManager::OnComplateLevel();
         Archive::SetHighestLevel(level);

@@ -13,6 +13,7 @@
 #include "objects/blocks/ElasticityPlatform.h"
 #include "objects/blocks/NotSafePlatform.h"
 #include "objects/blocks/RigidBox.h"
+#include "objects/checkpoint/Sofa.h"
 #include "utility/QyvMath.h"
 
 namespace brimblet {
@@ -139,8 +140,7 @@ void HeroPropeller::ProbeFloor() {
     }
     if (-forceSpeed.y > kHardLanding) {
         meshJam->Jam(-forceSpeed.y, -kUp);
-        // WIRE(Sofa): if (floor->object->Name() == "sofa")
-        // floor->object->GetInParents<Sofa>()->Click(forceSpeed.y);
+        if (floor->object->Name() == Sofa::kObjectName) floor->object->Get<Sofa>()->Click(forceSpeed.y);
     }
     forceSpeed.y = std::max(forceSpeed.y, 0.0f);
     hasAirJump = false;

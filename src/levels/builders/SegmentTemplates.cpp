@@ -7,6 +7,7 @@
 #include "hero/level/TopLine.h"
 #include "hero/level/Wall.h"
 #include "objects/blocks/FreedomPush.h"
+#include "objects/checkpoint/CheckPoint.h"
 #include "objects/monsters/Monster.h"
 #include "objects/movers/AntiGravityField.h"
 #include "objects/movers/Movement.h"
@@ -75,9 +76,9 @@ void SegmentTemplates::PlaceLandmarks(SceneObject& root, int level, bool openChe
     Place(levelLinePrefab, root, kTopLine).Get<TopLine>()->Init(level, true);
     Place(levelLinePrefab, root, kLowerLine).Get<TopLine>()->Init(level, false);
 
-    // WIRE(CheckPoint): CheckPoint& checkPoint = *Place(checkPointBox, root, kCheckPoint).Get<CheckPoint>();
-    // checkPoint.SetLevel(level); if (openCheckPoint) checkPoint.SetCheckPointToThis();
-    static_cast<void>(openCheckPoint);
+    CheckPoint& checkPoint = *Place(checkPointBox, root, kCheckPoint).Get<CheckPoint>();
+    checkPoint.SetLevel(level);
+    if (openCheckPoint) checkPoint.SetCheckPointToThis();
 
     Place(meshNumberPrefab, root, kLevelNumber).Get<MeshNumber>()->SetText(std::to_string(level));
 }

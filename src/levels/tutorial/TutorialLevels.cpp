@@ -34,7 +34,8 @@ bool TutorialLineWatcher::IsMyStage() const {
 
 void TutorialLineWatcher::OnFrame() {
     TutorialScene& course = *TutorialScene::Ins;
-    if (IsMyStage() && BigBridge::Value::HeroPosition().y > targetTopLine->Object().Position().y + kClearance) {
+    if (IsMyStage() &&
+        BigBridge::Value::HeroPosition().y > targetTopLine->Object().Position().y + kClearance) {
         course.SetTutorialLevel(mStage + 1);
         targetTopLine->Show(true);
         OnStagePassed();

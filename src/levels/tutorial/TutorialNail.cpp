@@ -16,7 +16,8 @@ void TutorialNail::Restart() {
 void TutorialNail::OnFrame() {
     constexpr float kSpeed = 5.0f;
     const float targetRatio = mIsShow ? 1.0f : 0.0f;
-    if (currentRatio != targetRatio) Place(QyvMath::DeltaPlus(currentRatio, targetRatio, kSpeed * Clock::Delta()));
+    if (currentRatio != targetRatio)
+        Place(QyvMath::DeltaPlus(currentRatio, targetRatio, kSpeed * Clock::Delta()));
 }
 
 void TutorialNail::Place(float ratio) {

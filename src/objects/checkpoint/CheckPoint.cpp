@@ -17,7 +17,8 @@ int SofaCoins(int level) {
     constexpr float kAtBottom = 12.0f;
     constexpr float kHighUp = 8.0f;
     constexpr float kHighUpLevel = 100.0f;
-    return static_cast<int>(QyvMath::Lerp(kAtBottom, kHighUp, Clamp01(static_cast<float>(level) / kHighUpLevel)));
+    return static_cast<int>(
+        QyvMath::Lerp(kAtBottom, kHighUp, Clamp01(static_cast<float>(level) / kHighUpLevel)));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ void PriceBox::SellForCoins() {
 }
 
 void PriceBox::SellForVideo() {
-    if (OffersVideo() && SDKLinker::ADLinker::PlayRewardedVideo({*this, &PriceBox::OnRewardedVideoCallBack})) {
+    if (OffersVideo() &&
+        SDKLinker::ADLinker::PlayRewardedVideo({*this, &PriceBox::OnRewardedVideoCallBack})) {
         Lock() = Clock::UnscaledNow();
     } else {
         ADUnuseShrink->Play();

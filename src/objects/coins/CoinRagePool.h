@@ -6,7 +6,8 @@
 
 namespace brimblet {
 
-/// The scene's pool of `Coin` units. One request is a whole burst, which takes over the oldest coins still out.
+/// The scene's pool of `Coin` units. One request is a whole burst, which takes over the oldest coins still
+/// out.
 class CoinRagePool final : public Pool {
 public:
     /// The layout of a message. The last value is optional; above 0.1 the coins fly to the hero.

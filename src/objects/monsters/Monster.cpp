@@ -18,6 +18,7 @@
 #include "utility/QyvMath.h"
 #include "utility/Tags.h"
 #include "utility/VectorTool.h"
+#include "objects/coins/CoinRagePool.h"
 
 namespace brimblet {
 namespace {
@@ -160,11 +161,8 @@ void Monster::LeaveLevelCount() const {
     QuestManager::OnKillAllMonsterOfLevel();
 }
 
-void Monster::BurstCoins([[maybe_unused]] bool toHero) const {
-    [[maybe_unused]] const Vec3 at = Object().Position();
-    [[maybe_unused]] const auto count = static_cast<float>(DrawCoinCount());
-    // WIRE(CoinRagePool): if (CoinRagePool::Ins) CoinRagePool::Ins->Leaping({at.x, at.y, count, toHero ? 1.0f
-    // : 0.0f});
+void Monster::BurstCoins(bool toHero) const {
+    if (CoinRagePool::Ins) CoinRagePool::Ins->Burst(Object().Position(), DrawCoinCount(), toHero);
 }
 
 void Monster::RebornForTutorial() {
