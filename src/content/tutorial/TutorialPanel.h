@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brimblet::content {
+
+/// Adds the canvas with the tutorial's instructions.
+void AddTutorialPanel();
+
+}  // namespace brimblet::content
