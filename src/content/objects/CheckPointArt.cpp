@@ -43,15 +43,19 @@ MeshPtr BuildSofa() {
     const Paint wood(Role::Fill, materials::Wall());
     MeshBuilder mesh;
     mesh.Solid(Rectangle({-0.88f, 0.25f}, {0.88f, 0.98f}, 0.24f), Inked(cloth, 0.3f, 0.2f));
-    for (const float x : {-0.45f, 0.0f, 0.45f}) mesh.Dot({x, 0.77f}, 0.025f, paints::Ink().Faded(0.5f), 0.28f);
-    mesh.Place({-0.44f, 0.62f}, 14.0f).Solid(Box(0.33f, 0.33f, 0.1f), Inked(paints::PanelText(), 0.08f, 0.15f));
+    for (const float x : {-0.45f, 0.0f, 0.45f})
+        mesh.Dot({x, 0.77f}, 0.025f, paints::Ink().Faded(0.5f), 0.28f);
+    mesh.Place({-0.44f, 0.62f}, 14.0f)
+        .Solid(Box(0.33f, 0.33f, 0.1f), Inked(paints::PanelText(), 0.08f, 0.15f));
     for (const float side : {-1.0f, 1.0f}) {
         mesh.Place({}, 0.0f, {side, 1.0f})
             .Solid(Rectangle({0.72f, 0.0f}, {0.84f, 0.14f}, 0.025f), Inked(wood, -0.3f, 0.1f))
             .Solid(Rectangle({0.0f, 0.23f}, {0.73f, kSofaSeat.y}, 0.09f), Inked(cushion, -0.34f, 0.65f))
             .Solid(Rectangle({0.71f, 0.11f}, {1.0f, 0.62f}, 0.14f), Inked(cloth, -0.39f, 0.7f));
     }
-    return mesh.Place({}).Solid(Rectangle({-0.76f, 0.11f}, {0.76f, 0.27f}, 0.03f), Inked(cloth, -0.36f, 0.6f)).Build();
+    return mesh.Place({})
+        .Solid(Rectangle({-0.76f, 0.11f}, {0.76f, 0.27f}, 0.03f), Inked(cloth, -0.36f, 0.6f))
+        .Build();
 }
 
 }  // namespace
@@ -105,21 +109,28 @@ const MeshPtr& PriceBox() {
 }
 
 const MeshPtr& ShieldEmblem() {
-    static const MeshPtr mesh =
-        MeshBuilder()
-            .Solid(Rounded({{0.0f, -0.31f}, {0.24f, -0.13f}, {0.26f, 0.2f}, {0.0f, 0.29f}, {-0.26f, 0.2f}, {-0.24f, -0.13f}}, 0.06f),
-                   Inked(Role::Fill, kMark, 0.01f))
-            .Dab({-0.1f, 0.01f}, {0.1f, 0.01f}, 0.03f, paints::PanelText(), kTagFront)
-            .Dab({0.0f, -0.09f}, {0.0f, 0.11f}, 0.03f, paints::PanelText(), kTagFront)
-            .Build();
+    static const MeshPtr mesh = MeshBuilder()
+                                    .Solid(Rounded({{0.0f, -0.31f},
+                                                    {0.24f, -0.13f},
+                                                    {0.26f, 0.2f},
+                                                    {0.0f, 0.29f},
+                                                    {-0.26f, 0.2f},
+                                                    {-0.24f, -0.13f}},
+                                                   0.06f),
+                                           Inked(Role::Fill, kMark, 0.01f))
+                                    .Dab({-0.1f, 0.01f}, {0.1f, 0.01f}, 0.03f, paints::PanelText(), kTagFront)
+                                    .Dab({0.0f, -0.09f}, {0.0f, 0.11f}, 0.03f, paints::PanelText(), kTagFront)
+                                    .Build();
     return mesh;
 }
 
 const MeshPtr& FlagEmblem() {
     static const MeshPtr mesh =
         MeshBuilder()
-            .Solid(Rounded({{-0.19f, -0.08f}, {0.3f, -0.08f}, {0.18f, 0.085f}, {0.3f, 0.25f}, {-0.19f, 0.25f}}, 0.03f),
-                   Inked(Role::Fill, kMark, 0.01f))
+            .Solid(
+                Rounded({{-0.19f, -0.08f}, {0.3f, -0.08f}, {0.18f, 0.085f}, {0.3f, 0.25f}, {-0.19f, 0.25f}},
+                        0.03f),
+                Inked(Role::Fill, kMark, 0.01f))
             .Dab({-0.2f, -0.27f}, {-0.2f, 0.26f}, 0.032f, paints::Panel(), kTagFront)
             .Build();
     return mesh;
@@ -136,8 +147,10 @@ const MeshPtr& CoinTag() {
 }
 
 const MeshPtr& VideoTag() {
-    static const MeshPtr mesh =
-        Tag().Flat(Rounded({{-0.07f, -0.11f}, {0.13f, 0.0f}, {-0.07f, 0.11f}}, 0.03f), paints::PanelText(), kPriceFront).Build();
+    static const MeshPtr mesh = Tag()
+                                    .Flat(Rounded({{-0.07f, -0.11f}, {0.13f, 0.0f}, {-0.07f, 0.11f}}, 0.03f),
+                                          paints::PanelText(), kPriceFront)
+                                    .Build();
     return mesh;
 }
 

@@ -132,8 +132,8 @@ void BuildCheckPointBox(CheckPointGate& gate, CheckPointBox& box, bool forCoins,
 
     auto& squash = box.Object().Add<CubeShinDisappear>();
     squash.meshObject = box.meshTransform->Object();
-    squash.disappearParticle =
-        AddSparkles(box.Object().AddChild("Sparkles", {0.0f, CheckPointBox::kMeshY, 0.0f}), materials::Coin());
+    squash.disappearParticle = AddSparkles(
+        box.Object().AddChild("Sparkles", {0.0f, CheckPointBox::kMeshY, 0.0f}), materials::Coin());
     gate.checkpointTriggerDisappearAnimArray.emplace_back(squash);
     gate.colliderNeedDisable.emplace_back(parts.trigger);
 }

@@ -1,5 +1,6 @@
 #include "content/objects/LevelTemplates.h"
 
+#include "content/objects/CheckPointRoom.h"
 #include "content/objects/MonsterTemplates.h"
 #include "content/objects/Movers.h"
 #include "content/objects/ShooterTemplates.h"
@@ -17,8 +18,7 @@ SegmentTemplates LevelTemplates() {
     templates.GunPrefab = GunTemplates();
 
     templates.levelLinePrefab = LevelLineTemplate();
-    // WIRE(CheckPoint): checkPointBox
-
+    templates.checkPointBox = CheckPointTemplate();
     templates.meshNumberPrefab = LevelNumberTemplate();
     templates.superStarPrefab = SuperStarTemplate();
     return templates;

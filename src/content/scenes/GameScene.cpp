@@ -4,6 +4,8 @@
 #include "content/heroes/HeroTemplates.h"
 #include "content/objects/LevelTemplates.h"
 #include "content/scenes/PlayScene.h"
+#include "content/tutorial/TutorialCourse.h"
+#include "content/tutorial/TutorialPanel.h"
 #include "content/ui/Shell.h"
 #include "content/ui/TouchControls.h"
 #include "engine/scene/World.h"
@@ -34,7 +36,9 @@ void BuildGameScene() {
     AddPlayServices();
     AddShaft();
     World::Create("Tower").Add<SceneBuilderRandomMode>(LevelTemplates());
+    AddTutorialCourse();
 
+    AddTutorialPanel();
     AddBackKey();
     AddBanner();
     AddGameCover();

@@ -2,6 +2,7 @@
 
 #include "content/Sounds.h"
 #include "content/look/Tower.h"
+#include "content/objects/CoinTemplates.h"
 #include "content/objects/ProjectileTemplates.h"
 #include "content/tower/TowerPieces.h"
 #include "engine/scene/World.h"
@@ -43,6 +44,7 @@ void AddPlayServices() {
     AddMusic();
     AddSoundPools();
     AddBulletPool();
+    AddCoins();
     SceneObject& record = World::Create("Record");
     record.Add<CoinSave>();
     record.Add<SkinUnlock>();

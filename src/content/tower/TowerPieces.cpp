@@ -23,15 +23,10 @@ constexpr float kWallThickness = 8.0f;
 constexpr float kStarScale = 0.34f;
 
 void BuildLevelLine(SceneObject& object) {
-    SceneObject& open = object.AddChild("Hidden Line");
-    AddOpenLineLook(open);
-    SceneObject& passed = object.AddChild("Normal Line").SetActive(false);
-    MakeRigid(passed, kLineSize);
-    AddPassedLineLook(passed);
-
+    const LineParts parts = AddLineParts(object);
     auto& line = object.Add<TopLine>();
-    line.hiddenLine = open;
-    line.normalLine = passed.GetTransform();
+    line.hiddenLine = parts.open;
+    line.normalLine = parts.passed.GetTransform();
 }
 
 void BuildLevelNumber(SceneObject& object) {
@@ -46,6 +41,15 @@ void BuildLevelNumber(SceneObject& object) {
 
 void MakeRigid(SceneObject& object, Vec2 size) {
     object.SetTag(tags::Rigid).SetLayer(layers::Rigid).Add<BoxCollider>(size);
+}
+
+LineParts AddLineParts(SceneObject& object) {
+    SceneObject& open = object.AddChild("Hidden Line");
+    AddOpenLineLook(open);
+    SceneObject& passed = object.AddChild("Normal Line").SetActive(false);
+    MakeRigid(passed, kLineSize);
+    AddPassedLineLook(passed);
+    return {open, passed};
 }
 
 Template RigidBlockTemplate() {

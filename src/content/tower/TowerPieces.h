@@ -13,6 +13,13 @@ inline constexpr float kFloorTop = -0.25f;
 /// Makes the object a static box that the hero can stand on, climb and be crushed against.
 void MakeRigid(SceneObject& object, Vec2 size = Vec2(1.0f));
 
+/// The two states of a line across the shaft: dashed, and a solid floor that starts inactive.
+struct LineParts {
+    SceneObject& open;
+    SceneObject& passed;
+};
+LineParts AddLineParts(SceneObject& object);
+
 /// A unit block, to be scaled.
 Template RigidBlockTemplate();
 /// With a `TopLine`; open at first.

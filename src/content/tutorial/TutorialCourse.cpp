@@ -16,6 +16,7 @@
 #include "levels/tutorial/TutorialObjects.h"
 #include "levels/tutorial/TutorialTopLine.h"
 #include "objects/checkpoint/GrowIn.h"
+#include "objects/checkpoint/Sofa.h"
 #include "objects/coins/CoinPoint.h"
 #include "utility/Layers.h"
 #include "utility/Tags.h"

@@ -11,6 +11,7 @@
 #include "hero/BigBridge.h"
 #include "hero/Hero.h"
 #include "objects/blocks/FreedomPush.h"
+#include "objects/coins/CoinRagePool.h"
 #include "progress/Achievement.h"
 #include "progress/Archive.h"
 #include "progress/QuestManager.h"
@@ -18,7 +19,6 @@
 #include "utility/QyvMath.h"
 #include "utility/Tags.h"
 #include "utility/VectorTool.h"
-#include "objects/coins/CoinRagePool.h"
 
 namespace brimblet {
 namespace {
