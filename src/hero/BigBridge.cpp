@@ -39,7 +39,6 @@ void Event::SetTutorialMode(bool value) {
     Hero::Ins->SetTutorial(value);
     if (!value) OnRetry();
     if (CameraFollow::Ins) CameraFollow::Ins->SetTutorialMode(value);
-    // clang-format on
     if (TutorialScene::Ins) {
         TutorialScene::Ins->Object().SetActive(value);
         TutorialScene::Ins->InitTutorial().SetTutorialLevel(0);
