@@ -1,5 +1,4 @@
 #include <csignal>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -7,50 +6,13 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
-#include "engine/scene/World.h"
-#include "support/ChildProcess.h"
+#include "support/Desktop.h"
 #include "utility/Engine.h"
 
 namespace brimblet::test {
 namespace {
 
-/// A display of the test's own, and a hand on its mouse and keyboard.
-class DesktopTest : public testing::Test {
-protected:
-    DesktopTest() {
-        setenv("DISPLAY", (":" + mDisplay.ReadLine().value()).c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("SDL_VIDEODRIVER");
-    }
-    ~DesktopTest() override {
-        mDisplay.SendSignal(SIGTERM);
-        mDisplay.Finish();
-    }
-
-    /// Returns the first line that the tool prints.
-    static std::string Do(const std::string& actions) {
-        ChildProcess tool({"sh", "-c", "exec xdotool " + actions});
-        std::string line = tool.ReadLine().value_or("");
-        EXPECT_EQ(tool.Finish(), 0) << actions << ": " << tool.Errors();
-        return line;
-    }
-
-    static std::string FindWindow() { return Do("search --sync --onlyvisible --name '^Brimblet$'"); }
-
-    static bool Sees(Window& window, const std::function<bool()>& condition) {
-        for (int tries = 0; tries < 5000; ++tries) {
-            window.PollEvents();
-            World::RunFrame();
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
-
-private:
-    ChildProcess mDisplay{
-        {"Xvfb", "-displayfd", "1", "-screen", "0", "800x616x24", "-nolisten", "tcp", "-noreset"}};
-};
+class DesktopTest : public Desktop, public testing::Test {};
 
 TEST_F(DesktopTest, TheGameFitsTheDesktopAndQuitsOnASignal) {
     const TempFolder data;
@@ -81,7 +43,7 @@ TEST_F(DesktopTest, MouseKeysAndTextArriveAndLosingTheFocusLiftsThem) {
     Tracked listener;
     bool told = false;
     Device::FocusLost().Connect(listener, [&told] { told = true; });
-    Do("search --maxdepth 0 --name '' windowfocus");
+    TakeFocusAway();
     EXPECT_TRUE(Sees(window, [&told] { return told && Input::Fingers().empty(); }));
     EXPECT_FALSE(Input::KeyHeld(Key::Right));
 }

@@ -1,0 +1,81 @@
+#include <fmt/core.h>
+
+#include "engine/platform/Screen.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
+#include "hero/PlayerInput.h"
+#include "support/Desktop.h"
+#include "support/PlayTest.h"
+
+namespace brimblet::test {
+namespace {
+
+using Controls = PlayTest;
+
+TEST_F(Controls, EachButtonIsWhereItIsDrawnOnEveryScreenShape) {
+    for (const auto& [width, height] : {std::pair{640, 1136}, {720, 1600}, {768, 1024}}) {
+        SCOPED_TRACE(width);
+        Screen::SetSize(width, height);
+        StartInEmptyShaft();
+        const auto& input = Find<PlayerInput>();
+        float freeFrom = 0;
+        for (const auto* button : {&input.Left, &input.Right, &input.JumpAttack}) {
+            EXPECT_GE(button->rect.x, freeFrom - 0.01f);
+            freeFrom = button->rect.Max().x;
+            const Rect picture = button->image->GetRect().ScreenRect();
+            EXPECT_TRUE(button->rect.Contains(picture.Min()) && button->rect.Contains(picture.Max()));
+
+            Input::Feed::Touch(1, picture.Center());
+            Step();
+            EXPECT_EQ(button->image->GetSprite(), button->clickSprite);
+            Input::Feed::Lift(1);
+            Step();
+            EXPECT_EQ(button->image->GetSprite(), button->normalSprite);
+        }
+        EXPECT_LE(freeFrom, static_cast<float>(width) + 0.01f);
+    }
+}
+
+TEST_F(Controls, AFingerJumpsAsItSlidesOnToTheButtonAndNotWhileItRests) {
+    StartInEmptyShaft();
+    const float ground = HeroAt().y;
+    Input::Feed::Touch(1, Screen::Size() * 0.5f);
+    EXPECT_NEAR(Apex(0.2f), ground, 0.01f);
+    Input::Feed::Touch(1, Find<PlayerInput>().JumpAttack.rect.Center());
+    EXPECT_NEAR(Apex(1.0f), ground + 1.4f, 0.05f);
+    EXPECT_NEAR(Apex(1.0f), ground, 0.03f);
+}
+
+class WindowControls : public Desktop, public PlayTest {};
+
+TEST_F(WindowControls, KeysAndMouseSteerTheHeroAndNothingStaysHeldWithoutTheFocus) {
+    Screen::SetSize(320, 568);
+    Window& window = application.OpenWindow();
+    StartInEmptyShaft();
+    const std::string id = FindWindow();
+    Do("windowmove " + id + " 0 0 windowfocus --sync " + id);
+    const auto atRest = [] { return Input::Fingers().empty() && HeroAt().y < 0.1f; };
+
+    Do("keydown Right");
+    EXPECT_TRUE(Sees(window, [] { return HeroAt().x > 1; }));
+    Do("keyup Right key space");
+    EXPECT_TRUE(Sees(window, [] { return HeroAt().y > 1.3f && HeroAt().x < 2.5f; }));
+    EXPECT_TRUE(Sees(window, atRest));
+
+    const auto mouseTo = [](const PlayerInput::TouchButton& button) {
+        const Vec2 point = button.rect.Center();
+        return fmt::format("mousemove {:.0f} {:.0f} ", point.x, Screen::Size().y - point.y);
+    };
+    Do(mouseTo(Find<PlayerInput>().Left) + "mousedown 1");
+    EXPECT_TRUE(Sees(window, [] { return HeroAt().x < -1; }));
+    Do("mouseup 1 " + mouseTo(Find<PlayerInput>().JumpAttack) + "click 1");
+    EXPECT_TRUE(Sees(window, [] { return HeroAt().y > 1.3f && HeroAt().x > -2.5f; }));
+
+    Do("keydown Left");
+    EXPECT_TRUE(Sees(window, [] { return HeroAt().y > 3; })) << "up the wall";
+    TakeFocusAway();
+    EXPECT_TRUE(Sees(window, atRest));
+}
+
+}  // namespace
+}  // namespace brimblet::test
