@@ -68,6 +68,31 @@ TEST_F(MonsterTest, EachKindCanBeStompedFromAnyHeightAndBouncesTheHero) {
     }
 }
 
+TEST_F(MonsterTest, OnlyTheCoinsOfTheHerosOwnKillsFlyToIt) {
+    Archive::SetHasTutorial(false);  // no lucky bursts
+    const struct {
+        Kind kind;
+        int checkPointLevel;
+        int coins;
+    } kills[] = {{kWalker, 49, 3}, {kBomber, 50, 4}, {kGhost, 100, 5}, {kRusher, 300, 5}};
+    for (const auto& [kind, checkPointLevel, coins] : kills) {
+        Archive::SetCheckPointLevel(checkPointLevel);
+        const int before = Archive::Coin();
+        const Monster& monster = PutMonster(kind, {-1.0f, kStanding + 0.1f});
+        Place({-1.0f, kStanding + 1.0f});
+        ASSERT_TRUE(DropOnto(monster, 0.0f));
+        HoldFor(Pad::Right, 0.8f);
+        StepSeconds(3.0f);
+        EXPECT_EQ(Archive::Coin() - before, coins) << "kind " << kind;
+    }
+
+    const int before = Archive::Coin();
+    Place({2.7f, kStanding});
+    PutMonster(kGhost, {-2.5f, 1.0f}).Death(false);
+    StepSeconds(3.0f);
+    EXPECT_EQ(Archive::Coin(), before);
+}
+
 TEST_F(MonsterTest, SuperModeKillsByAnyTouchWithoutABounce) {
     BigBridge::Event::SuperModeStart();
     const Handle<Monster> walker = PutMonster(kWalker, {-1.0f, kStanding});

@@ -57,7 +57,7 @@ Figure WithEyes(MeshBuilder& body, std::initializer_list<Eye> eyes) {
 }
 
 void AddFeet(MeshBuilder& mesh) {
-    for (const float x : {-0.11f, 0.11f}) {
+    for (const float x : {-0.1f, 0.1f}) {
         mesh.Solid(outline::Rectangle({x - 0.06f, -kFeet}, {x + 0.06f, -0.08f}, 0.03f), kLimb);
     }
 }
@@ -66,11 +66,11 @@ Figure DrawWalker() {
     MeshBuilder mesh = Halo(0.58f);
     AddFeet(mesh);
     for (const float side : {-1.0f, 1.0f}) {
-        mesh.Solid({{side * 0.06f, 0.22f}, {side * 0.19f, 0.22f}, {side * 0.2f, 0.38f}}, kBone);
+        mesh.Solid({{side * 0.05f, 0.21f}, {side * 0.165f, 0.21f}, {side * 0.17f, 0.37f}}, kBone);
     }
-    mesh.Solid(outline::Rectangle({-0.225f, -0.135f}, {0.225f, 0.25f}, 0.09f), kTrunk);
+    mesh.Solid(outline::Rectangle({-0.195f, -0.135f}, {0.195f, 0.24f}, 0.09f), kTrunk);
     AddTeeth(mesh, {0.0f, -0.035f}, 3, 0.07f);
-    return WithEyes(mesh, {{{-0.092f, 0.085f}, 0.07f, 0.4f}, {{0.092f, 0.085f}, 0.07f, -0.4f}});
+    return WithEyes(mesh, {{{-0.082f, 0.08f}, 0.066f, 0.4f}, {{0.082f, 0.08f}, 0.066f, -0.4f}});
 }
 
 Figure DrawBomber() {
@@ -78,10 +78,10 @@ Figure DrawBomber() {
     AddFeet(mesh);
     mesh.Path({{0.0f, 0.32f}, {0.035f, 0.39f}, kFuseTip}, 0.016f, Role::Ink)
         .Solid(outline::Rectangle({-0.075f, 0.25f}, {0.075f, 0.34f}, 0.02f), kBone)
-        .Solid(outline::Circle(0.225f, {0.0f, 0.07f}), kTrunk)
+        .Solid(outline::Rectangle({-0.2f, -0.145f}, {0.2f, 0.285f}, 0.19f), kTrunk)
         .Path({{-0.09f, -0.07f}, {-0.045f, -0.03f}, {0.0f, -0.07f}, {0.045f, -0.03f}, {0.09f, -0.07f}},
               0.011f, Role::Accent);
-    return WithEyes(mesh, {{{-0.085f, 0.095f}, 0.066f, 0.45f}, {{0.085f, 0.095f}, 0.066f, -0.45f}});
+    return WithEyes(mesh, {{{-0.078f, 0.09f}, 0.063f, 0.45f}, {{0.078f, 0.09f}, 0.063f, -0.45f}});
 }
 
 Figure DrawGhost() {

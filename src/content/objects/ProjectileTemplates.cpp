@@ -76,7 +76,18 @@ void BuildBomb(SceneObject& object) {
     AddMesh(picture, shell, materials::Danger());
     AddFuseSpark(picture, kBombFuseTip);
     bomb.m_MeshObject = picture;
-    bomb.m_BoomParticle = AddExplosion(object.AddChild("Explosion"), kBlastRadius);
+    SceneObject& explosion = object.AddChild("Explosion");
+    bomb.m_BoomParticle = AddExplosion(explosion, kBlastRadius);
+    // The fireball takes a moment to grow, but the blast kills at once: this shows all of its reach.
+    AddParticles(explosion.AddChild("Flash", {0.0f, 0.0f, 0.01f}),
+                 {.burst = 1,
+                  .maxParticles = 1,
+                  .lifetime = {0.2f},
+                  .size = {2.0f * kBlastRadius},
+                  .startColor = Color::White().WithAlpha(0.7f),
+                  .endSize = 1.0f,
+                  .endAlpha = 0.0f},
+                 materials::Danger());
     bomb.m_BoomDangerPrefab = BlastTemplate();
 }
 

@@ -1,6 +1,7 @@
 #include "content/race/RaceManager.h"
 
 #include "content/heroes/HeroTemplates.h"
+#include "content/objects/MonsterTemplates.h"
 #include "engine/net/NetTransform.h"
 #include "engine/scene/World.h"
 #include "hero/Hero.h"
@@ -27,7 +28,8 @@ void AddRaceManager() {
     auto& manager = World::Create("GameNetManager").Add<GameNetManager>();
     manager.playerPrefab = {"Player", BuildPlayer};
     manager.playerStart = kPlayerStart;
-    // WIRE(NetSceneBuilder): manager.spawnPrefabs = the five race monsters and the race star
+    for (const Template& monster : RaceMonsterTemplates()) manager.spawnPrefabs.push_back(monster);
+    manager.spawnPrefabs.push_back(RaceStarTemplate());
 }
 
 }  // namespace brimblet::content
