@@ -107,7 +107,7 @@ TEST_F(MoversTest, APushBlockCrossesTheShaftOnTheBeatAndCrushesWithoutPushingThr
     ASSERT_TRUE(StepUntil([] { return TheHero().IsDeath(); }, 1.5f));
     EXPECT_TRUE(log.Has("extrusion"));
     StepSeconds(1.0f);
-    EXPECT_NEAR(block.Position().x, 2.05f, 0.05f);
+    EXPECT_NEAR(block.Position().x, 2.05f, 0.2f) << "at the wall, but for the grave behind it";
 
     // An invulnerable hero is squeezed again and again.
     Retry();

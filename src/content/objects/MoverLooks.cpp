@@ -16,11 +16,16 @@ constexpr float kFront = -0.5f;
 constexpr float kMark = kFront - 0.02f;
 constexpr float kCorner = 0.12f;
 
+/// The colour of whatever sends the hero upward. The field's own material only draws beams.
+Paint Lift() {
+    return {Role::Fill, materials::AntiGravity()};
+}
+
 MeshPtr ElasticMesh() {
     MeshBuilder mesh;
-    mesh.Solid(Box(kPlatformSize.x, kPlatformSize.y, 0.2f), {.z = kFront, .depth = 1.0f});
+    mesh.Solid(Box(kPlatformSize.x, kPlatformSize.y, 0.2f), {.fill = Lift(), .z = kFront, .depth = 1.0f});
     mesh.Solid(Rectangle({-0.5f, 0.26f}, {0.5f, 0.5f}, kCorner),
-               {.fill = Paint(Role::Fill).Mixed(Color::White(), 0.7f), .z = kMark, .depth = 0.02f});
+               {.fill = Lift().Mixed(Color::White(), 0.7f), .z = kMark, .depth = 0.02f});
     const Outline spring{{-0.2f, -0.36f}, {0.2f, -0.36f}, {-0.2f, -0.24f}, {0.2f, -0.12f},
                          {-0.2f, 0.0f},   {0.2f, 0.12f},  {-0.2f, 0.12f}};
     mesh.Path(spring, 0.052f, paints::Ink(), kMark).Path(spring, 0.028f, Color::White(), kMark);
@@ -73,7 +78,7 @@ void AddPlatformLook(SceneObject& object) {
 
 void AddElasticLook(SceneObject& object) {
     static const MeshPtr mesh = ElasticMesh();
-    AddMesh(object, mesh, materials::AntiGravity());
+    AddMesh(object, mesh, materials::SlashVeins());
 }
 
 void AddSpikesLook(SceneObject& object) {
@@ -100,9 +105,9 @@ void AddArmLook(SceneObject& object) {
 void AddEmitterLook(SceneObject& object) {
     static const MeshPtr mesh = MeshBuilder()
                                     .Solid(Rectangle({-0.5f, -0.06f}, {0.5f, 0.06f}, 0.05f),
-                                           {.z = -0.3f, .depth = 0.5f, .ink = paints::Ink()})
+                                           {.fill = Lift(), .z = -0.3f, .depth = 0.5f})
                                     .Build();
-    AddMesh(object, mesh, materials::AntiGravity());
+    AddMesh(object, mesh, materials::SlashVeins());
 }
 
 void AddPushBlockLook(SceneObject& object) {
