@@ -19,6 +19,9 @@ struct HeroSkinSpriteResources {
     /// By skin; filled by `Init`.
     static inline std::array<Sheet, HERO_SKIN_COUNT> sourceSpriteArray;
 
+    /// The eyes of a skin's portrait; null where it has none.
+    static SpritePtr EyeOf(int skin);
+
     static std::string SheetPath(int skin);
     /// A sheet that is not registered is logged and left empty.
     static void Init();

@@ -4,6 +4,7 @@
 #include "progress/Archive.h"
 #include "progress/LocalText.h"
 #include "ui/MessageCanvas.h"
+#include "ui/pause/PauseQuestSettingUI.h"
 
 namespace brimblet {
 namespace {
@@ -17,7 +18,7 @@ int RaceLevel() {
 
 void AnnounceStyle() {
     if (MessageCanvas::Ins) MessageCanvas::Ins->ShowMessage(LocalText::Ins().NewSceneUnlock);
-    // WIRE(SkinSetUI): if there is a pause panel, call its UnlockContent()
+    if (PauseQuestSettingUI::Ins) PauseQuestSettingUI::Ins->UnlockContent();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "hero/BigBridge.h"
 #include "progress/Archive.h"
+#include "ui/quests/QuestUI.h"
 
 namespace brimblet {
 
@@ -13,7 +14,7 @@ GameSceneCoverUI& GameSceneCoverUI::Play(Callback<> act) {
 }
 
 void GameSceneCoverUI::QuestDelayOpen() {
-    // WIRE(QuestUI): if (QuestUI::Ins) QuestUI::Ins->OpenHide(true);
+    if (QuestUI::Ins) QuestUI::Ins->OpenHide(true);
 }
 
 void GameSceneCoverUI::OnStart() {

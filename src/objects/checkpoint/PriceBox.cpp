@@ -2,6 +2,7 @@
 
 #include "progress/Archive.h"
 #include "services/SDKLinker.h"
+#include "ui/hud/CoinShrink.h"
 #include "utility/ObjectShrink.h"
 
 namespace brimblet {
@@ -44,7 +45,7 @@ void PriceBox::OnRewardedVideoCallBack(bool isComplete) {
 
 void PriceBox::RefuseCoins() {
     CoinUnuseShrink->Play();
-    // WIRE(CoinShrink): if (CoinShrink::Ins) CoinShrink::Ins->Play();
+    if (CoinShrink::Ins) CoinShrink::Ins->Play();
 }
 
 bool PriceBox::CanAfford() const {

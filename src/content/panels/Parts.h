@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "content/ui/Kit.h"
+#include "engine/render/ParticleRenderer.h"
+
+/// What more than one panel is made of.
+namespace brimblet::content {
+
+/// Particles that are drawn among the widgets; one of their units is 100 of the canvas.
+ParticleSystem& AddWidgetParticles(SceneObject& parent, std::string name, const ui::Place& place,
+                                   ParticleSettings settings, ParticleShape shape);
+ParticleSystem& AddCoinParticles(SceneObject& parent, std::string name, const ui::Place& place,
+                                 ParticleSettings settings);
+
+/// Makes the object swell and shrink by that share of its size, also while the game is stopped.
+void Pulse(SceneObject& object, float share);
+
+/// A gold button at the right of a row, with a coin and a label for a number of them.
+ui::ButtonParts AddPriceButton(SceneObject& row, std::string name);
+
+inline constexpr float kGiftBarHeight = 100.0f;
+struct GiftBar {
+    SceneObject& object;
+    Text& description;
+    ui::ButtonParts buy;
+};
+/// The bar "giftBoxBar", with the children "Bottom/Text" and "Buy Button".
+GiftBar AddGiftBar(SceneObject& parent, const ui::Place& place);
+
+/// A square of the tower in each art style. `scripts/style-pictures` takes them anew.
+const std::vector<SpritePtr>& StylePictures();
+
+}  // namespace brimblet::content
