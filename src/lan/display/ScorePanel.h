@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "lan/GameNetManager.h"
+#include "utility/QyvBehaviour.h"
+#include "utility/Ratio.h"
+
+namespace brimblet {
+
+/// A race's game-over panel, shown while every hero is dead. The host may restart from it, and a player who
+/// races alone may revive once. It finds its parts by name, under its inactive child "Root".
+class ScorePanel final : public QyvBehaviour {
+public:
+    static constexpr int REBORN_PRICE = 500;
+
+    bool isShown() const { return root->ActiveSelf(); }
+
+    void Restart();
+    void _CoinReborn();
+    void _AdReborn();
+    void OnRewardedVideoCallBack(bool isComplete);
+
+private:
+    /// One player's line.
+    struct Face {
+        Handle<Image> image;
+        Handle<Image> eye;
+        Handle<Text> nickName;
+        Handle<Text> score;
+        /// The marked nickname that `nickName` was made from.
+        std::string source;
+
+        void Show(const NetSync& player);
+    };
+
+    void OnWake() override;
+    void OnFrame() override;
+    void Animate(float r);
+    void ShowAtGameOver();
+    void ShowLevel();
+    void ShowPlayers();
+    void ShowRevival();
+    void Reborn();
+    void Hide();
+
+    Handle<SceneObject> root;
+    Handle<Image> backgroundImage;
+    Handle<SceneObject> scoreBoard;
+    Handle<SceneObject> restartButton;
+    Handle<SceneObject> rebornPanel;
+    std::array<Face, GameNetManager::MAX_CONNECTIONS> mFaces;
+    /// Drives the entrance, from 0 to 1.
+    Ratio ratio{1.0f};
+    bool hasReborn = false;
+};
+
+}  // namespace brimblet
