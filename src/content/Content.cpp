@@ -6,7 +6,9 @@
 #include "content/look/Materials.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LogoScene.h"
+#include "content/scenes/LobbyScene.h"
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/RaceScene.h"
 
 namespace brimblet::content {
 
@@ -15,6 +17,8 @@ void RegisterAll() {
     RegisterLogoScene();
     RegisterMenuScene();
     RegisterGameScene();
+    RegisterLobbyScene();
+    RegisterRaceScene();
     RegisterHeroSkins();
     RegisterHeroEffects();
     RegisterPhysicsLayers();

@@ -8,6 +8,7 @@
 #include "lan/BuildOneMessage.h"
 #include "lan/KickOutMessage.h"
 #include "lan/MyDiscovery.h"
+#include "lan/NetSceneBuilder.h"
 #include "lan/NetSync.h"
 #include "lan/RaceLimits.h"
 #include "progress/Archive.h"
@@ -37,10 +38,11 @@ const NetSync* Nearest(const std::vector<Handle<NetSync>>& players, Vec3 positio
 }
 
 /// False while the builder has no blocks to give.
-bool SendCurrentBlocks(const NetConnection& /*connection*/) {
-    // WIRE(NetSceneBuilder): if (!NetSceneBuilder::Ins || !NetSceneBuilder::Ins->hasInit) return false;
-    // for (const auto& block : NetSceneBuilder::Ins->msgArray) connection.Send(EncodeFrame(block.kKind,
-    // block));
+bool SendCurrentBlocks(const NetConnection& connection) {
+    if (!NetSceneBuilder::Ins || !NetSceneBuilder::Ins->hasInit) return false;
+    for (const auto& block : NetSceneBuilder::Ins->msgArray) {
+        connection.Send(EncodeFrame(BuildOneMessage::kKind, block));
+    }
     return true;
 }
 
@@ -94,7 +96,7 @@ bool GameNetManager::ClientToHost(const std::string& address) {
 }
 
 void GameNetManager::ServerChangeScene(std::string_view scene) {
-    // WIRE(NetSceneBuilder): if (isHost()) NetSceneBuilder::Ins = nullptr;
+    if (isHost()) NetSceneBuilder::Ins = nullptr;
     // Each player is added again, and gets a new job then.
     invokeFunc.clear();
     NetManager::ServerChangeScene(scene);
@@ -145,7 +147,7 @@ bool GameNetManager::OnServerReady(NetConnection& connection) {
 
 void GameNetManager::OnServerAddPlayer(NetConnection& connection) {
     Log::Info("OnServerAddPlayer");
-    // WIRE(NetSceneBuilder): NetSceneBuilder::Ins->Init();
+    NetSceneBuilder::Ins->Init();
     invokeFunc.emplace_back(
         [joiner = Handle<NetConnection>(connection)] { return !joiner || SendCurrentBlocks(*joiner); });
 }
@@ -154,10 +156,9 @@ void GameNetManager::ClientKickOut(const KickOutMessage& /*message*/) {
     lastTimeIsKickout = true;
 }
 
-void GameNetManager::ClientLogin(const BuildOneMessage& /*message*/) {
+void GameNetManager::ClientLogin(const BuildOneMessage& message) {
     Log::Info("ClientLogin");
-    // WIRE(NetSceneBuilder): if (NetSceneBuilder::Ins) NetSceneBuilder::Ins->BuildOne(message);
-    // A joiner can get a block both here and by RpcBuildOne: BuildOne must skip one that it has.
+    if (NetSceneBuilder::Ins) NetSceneBuilder::Ins->BuildOne(message);
 }
 
 void GameNetManager::AddNetSync(NetSync& sync) {

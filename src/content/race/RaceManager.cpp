@@ -1,7 +1,9 @@
 #include "content/race/RaceManager.h"
 
 #include "content/heroes/HeroTemplates.h"
+#include "content/objects/LevelTemplates.h"
 #include "content/objects/MonsterTemplates.h"
+#include "lan/NetSceneBuilder.h"
 #include "engine/net/NetTransform.h"
 #include "engine/scene/World.h"
 #include "hero/Hero.h"
@@ -13,6 +15,7 @@ namespace brimblet::content {
 namespace {
 
 constexpr Vec3 kPlayerStart{0.0f, 1.5f, 0.0f};
+constexpr std::uint32_t kBuilderKey = 1;
 
 void BuildPlayer(SceneObject& player) {
     player.Add<NetIdentity>();
@@ -22,14 +25,28 @@ void BuildPlayer(SceneObject& player) {
     player.Add<NetTransform>().turning = player.Get<Hero>()->FaceMeshObject;
 }
 
+SegmentTemplates CourseTemplates() {
+    SegmentTemplates templates = LevelTemplates();
+    templates.MonsterPrefab = RaceMonsterTemplates();
+    templates.superStarPrefab = RaceStarTemplate();
+    return templates;
+}
+
 }  // namespace
 
 void AddRaceManager() {
     auto& manager = World::Create("GameNetManager").Add<GameNetManager>();
     manager.playerPrefab = {"Player", BuildPlayer};
     manager.playerStart = kPlayerStart;
-    for (const Template& monster : RaceMonsterTemplates()) manager.spawnPrefabs.push_back(monster);
-    manager.spawnPrefabs.push_back(RaceStarTemplate());
+    const SegmentTemplates course = CourseTemplates();
+    manager.spawnPrefabs.assign(course.MonsterPrefab.begin(), course.MonsterPrefab.end());
+    manager.spawnPrefabs.push_back(course.superStarPrefab);
+}
+
+void AddRaceBuilder() {
+    SceneObject& tower = World::Create("Tower");
+    tower.Add<NetIdentity>().sceneKey = kBuilderKey;
+    tower.Add<NetSceneBuilder>(CourseTemplates());
 }
 
 }  // namespace brimblet::content
