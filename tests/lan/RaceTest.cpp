@@ -1,22 +1,8 @@
 #include "lan/RaceTest.h"
 
-#include "content/race/RaceManager.h"
-#include "content/scenes/PlayScene.h"
-#include "content/ui/Shell.h"
-
 namespace brimblet::test {
 
 RaceTest::RaceTest() {
-    // WIRE(NetSceneBuilder): drop these two once the content registers the lobby and the race
-    World::RegisterScene(std::string(scenes::Lobby), [] {
-        content::AddRaceManager();
-        content::AddBackKey();
-    });
-    World::RegisterScene(std::string(scenes::Race), [] {
-        World::Create("NetGameProcess").Add<NetGameProcess>();
-        content::AddRoundState();
-        content::AddShaft();
-    });
     Boot(scenes::Lobby);
     log.errors.clear();
 }

@@ -9,7 +9,9 @@
 #include "hero/Hero.h"
 #include "lan/GameNetManager.h"
 #include "lan/NetHeroRPC.h"
+#include "lan/NetSceneBuilder.h"
 #include "lan/NetSync.h"
+#include "lan/RivalSpacing.h"
 
 namespace brimblet::content {
 namespace {
@@ -23,6 +25,7 @@ void BuildPlayer(SceneObject& player) {
     player.Add<NetSync>();
     player.Add<NetHeroRPC>();
     player.Add<NetTransform>().turning = player.Get<Hero>()->FaceMeshObject;
+    player.Add<RivalSpacing>();
 }
 
 SegmentTemplates CourseTemplates() {

@@ -1,8 +1,8 @@
 #include "lan/display/ScorePanel.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -26,6 +26,14 @@ constexpr float kRevivalHeight = 2.0f;
 template <class T>
 T& Part(const SceneObject& parent, std::string_view path) {
     return *parent.FindChild(path)->Get<T>();
+}
+
+void ShowFace(int skin, Image& face, Image& eye) {
+    constexpr int kEyelessSkin = 23;
+    const auto& sheet = HeroSkinSpriteResources::sourceSpriteArray.at(skin);
+    face.SetSprite(sheet.at(0));
+    eye.Object().SetActive(sheet.size() > 1 && skin != kEyelessSkin);
+    if (sheet.size() > 1) eye.SetSprite(sheet[1]);
 }
 
 bool IsGameOver() {
@@ -124,7 +132,7 @@ void ScorePanel::ShowPlayers() {
 }
 
 void ScorePanel::Face::Show(const NetSync& player) {
-    HeroSkinSpriteResources::ShowFace(player.heroSkinOnAuthor.Get(), *image, *eye);
+    ShowFace(player.heroSkinOnAuthor.Get(), *image, *eye);
     score->SetText(std::to_string(player.score.Get()));
     if (source == player.nickNameOnAuthor.Get()) return;
     std::string name = source = player.nickNameOnAuthor.Get();
