@@ -36,6 +36,8 @@ MeshPtr BuildDigit(int digit) {
     constexpr float kDepth = 0.8f;
     // Turned half round at z -2, this puts the face at z 0.6.
     constexpr float kFaceZ = -2.6f;
+    // Under the floor of the checkpoint room, whose sofa would hide half of it.
+    constexpr float kDrop = 0.7f;
     const Fonts::Outlines glyph = Fonts::OutlinesOf(std::to_string(digit), 0.002f);
     Shape shape;
     for (const Outline& contour : outline::Tidied(glyph.contours)) {
@@ -43,7 +45,7 @@ MeshPtr BuildDigit(int digit) {
     }
     const MaterialPtr& style = materials::MainCamera();
     return MeshBuilder()
-        .Place({}, 0.0f, {-kEm, kEm})
+        .Place({0.0f, -kDrop}, 0.0f, {-kEm, kEm})
         .SolidShape(shape, {.fill = Paint("_Number", style),
                             .z = kFaceZ - kDepth,
                             .depth = kDepth,

@@ -117,7 +117,7 @@ const MeshPtr& ShieldEmblem() {
                                                     {-0.26f, 0.2f},
                                                     {-0.24f, -0.13f}},
                                                    0.06f),
-                                           Inked(Role::Fill, kMark, 0.01f))
+                                           Inked(Role::Cap, kMark, 0.01f))
                                     .Dab({-0.1f, 0.01f}, {0.1f, 0.01f}, 0.03f, paints::PanelText(), kTagFront)
                                     .Dab({0.0f, -0.09f}, {0.0f, 0.11f}, 0.03f, paints::PanelText(), kTagFront)
                                     .Build();
@@ -147,10 +147,9 @@ const MeshPtr& CoinTag() {
 }
 
 const MeshPtr& VideoTag() {
-    static const MeshPtr mesh = Tag()
-                                    .Flat(Rounded({{-0.07f, -0.11f}, {0.13f, 0.0f}, {-0.07f, 0.11f}}, 0.03f),
-                                          paints::PanelText(), kPriceFront)
-                                    .Build();
+    static const Outline play{{-0.05f, -0.08f}, {0.1f, 0.0f}, {-0.05f, 0.08f}};
+    static const MeshPtr mesh =
+        Tag().Flat(play, paints::PanelText(), kPriceFront).Loop(play, 0.02f, paints::PanelText(), kPriceFront).Build();
     return mesh;
 }
 

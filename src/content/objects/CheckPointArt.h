@@ -22,8 +22,9 @@ const MeshPtr& Sofa();
 inline constexpr Vec2 kPriceBoxSize{1.1f, 1.2f};
 /// A blank box, for an emblem above a price tag.
 const MeshPtr& PriceBox();
-/// Emblems take the fill of their material.
+/// In its material's `Role::Cap`.
 const MeshPtr& ShieldEmblem();
+/// For the coin material.
 const MeshPtr& FlagEmblem();
 
 /// Where a price's digits lie.

@@ -30,7 +30,11 @@ constexpr Vec3 kEmblem{0.0f, 0.21f, 0.0f};
 constexpr Vec3 kTag{0.0f, -0.35f, 0.0f};
 
 const MaterialPtr& SoldOut() {
-    static const MaterialPtr material = Material::Plain(Color::Hex(0xB4B9C6));
+    static const MaterialPtr material = [] {
+        MaterialPtr grey = Material::Plain();
+        grey->SetColor(Role::Cap, Color::Hex(0xB4B9C6));
+        return grey;
+    }();
     return material;
 }
 
@@ -110,7 +114,8 @@ void AddPadlock(CheckPointGate& gate, float y) {
 
 SceneObject& AddSofa(CheckPointGate& gate, float floorY) {
     constexpr float kSeatTop = art::kSofaSeat.y / 2;
-    constexpr Vec2 kBurstEnd{0.7f, kSeatTop + 0.2f};
+    // Over the hero's head, so that the coins are seen to fly before they are collected.
+    constexpr Vec2 kBurstEnd{0.7f, kSeatTop + 0.65f};
     // It grows from the floor, and so lifts a hero who stands in its place.
     SceneObject& stand = gate.Object().AddChild("Sofa", {0.0f, floorY, 0.0f}).SetActive(false);
     AddMesh(stand, art::Sofa(), materials::Rigid());
@@ -144,7 +149,7 @@ CubeShinShowup& BuildShieldBox(DoubleLifeButton& box, bool forCoins, float y) {
     box.type = forCoins ? DoubleLifeButton::kCoins : DoubleLifeButton::kVideo;
     box.priceTextMesh = parts.price;
     box.buttonMeshRender = parts.emblem;
-    box.buttonColor = {SoldOut(), materials::AntiGravity()};
+    box.buttonColor = {SoldOut(), materials::Rigid()};
     return box.Object().SetActive(false).Add<CubeShinShowup>();
 }
 
