@@ -16,6 +16,9 @@
 #include "services/config/SdkConfigManager_RunTime.h"
 #include "support/PlayTest.h"
 #include "utility/ObjectShrink.h"
+#include "content/scenes/PlayScene.h"
+#include "lan/NetGameProcess.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace brimblet::test {
 namespace {
@@ -62,8 +65,9 @@ protected:
     void OfferVideos() {
         SdkConfigManager_RunTime::SaveConfig({}, dataFolder / "wug.bytes");
         SdkConfigManager_RunTime::LoadConfig(dataFolder / "wug.bytes");
-        SdkManager& manager = SdkManager::Instance();
-        manager.agent = World::Create("Agent").Add<VantrelAgent>();
+        Find(SdkManager::ObjectName).Destroy();
+        Step();
+        SdkManager::Instance().agent = World::Create(std::string(SdkManager::ObjectName)).Add<VantrelAgent>();
         Step();
     }
 
@@ -241,6 +245,28 @@ TEST_F(CheckPointTest, AVideoGivesAShieldAndMakesTheNextOneFree) {
 
     Bump(video);
     EXPECT_EQ(host.CountCalls("showAd"), 1) << "a shielded hero is shown no video";
+}
+
+TEST_F(CheckPointTest, ARaceKeepsOneShieldBoxAboveItsPortalsAndLeavesTheRecordAlone) {
+    Boot();
+    World::RegisterScene(std::string(scenes::Race), [this] {
+        content::AddRoundState();
+        World::Create("Race").Add<NetGameProcess>();
+        room = Spawn(content::CheckPointTemplate(), {{0.0f, kRoomY, 0.0f}}).Get<CheckPoint>();
+        room->SetLevel(3);
+    });
+    World::LoadSceneNow(scenes::Race);
+    CheckPoint::SetCheckPointToLevel(3);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Archive::CheckPointLevel(), 0);
+    EXPECT_EQ(BigBridge::Value::CheckPointLevel(), 0);
+    EXPECT_FALSE(BoxNamed<DoubleLifeButton>("Video Shield").IsLive());
+
+    const auto& box = BoxNamed<DoubleLifeButton>("Coin Shield");
+    EXPECT_EQ(box.priceTextMesh->Text(), "100");
+    EXPECT_EQ(box.Object().Position().x, 0.0f);
+    constexpr float kHighestPortal = 3.0f;
+    EXPECT_GT(box.Object().Position().y - box.mBoxCollider2D()->Size().y / 2, kHighestPortal + kHeroClearance);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "support/ScreenCheck.h"
 #include "support/TutorialPlay.h"
 #include "ui/GameSceneCoverUI.h"
+#include "support/LogCapture.h"
+#include "levels/tutorial/TutorialTopLine.h"
+#include "engine/core/Random.h"
 
 namespace brimblet::test {
 namespace {
@@ -106,6 +109,31 @@ TEST_F(TutorialTest, TheSpikesTakeTheShieldAndThenALifeAndTheWayUpStaysOpen) {
     Retry();
     Settle();
     FinishTutorial();
+}
+
+TEST_F(TutorialTest, RandomPlayNeverCrushesTheHeroOrLeavesItUnderALineThatItHasPassed) {
+    StartTutorial();
+    const LogCapture log;
+    const auto lines = World::FindAll<TutorialTopLine>();
+    for (int stage = 0; stage < TutorialScene::kLastStage; ++stage) {
+        // From the start of each stage in turn.
+        BigBridge::Event::SetTutorialMode(true);
+        Settle();
+        ASSERT_NO_FATAL_FAILURE(PlayToStage(stage));
+        for (int move = 0; move < 150 && Stage() < TutorialScene::kLastStage; ++move) {
+            if (TheHero().IsDeath()) Retry();
+            const Pad side = Random::Int(0, 2) == 0 ? Pad::Left : Pad::Right;
+            Down(side);
+            if (Random::Int(0, 3) > 0) Jump();
+            HoldFor(side, Random::Float(0.05f, 0.5f));
+            for (const TutorialTopLine* line : lines) {
+                const bool behind = line->tutorialIndex < Stage() && line->isShow;
+                ASSERT_TRUE(!behind || HeroAt().y > line->Object().Position().y) << "stage " << Stage();
+            }
+        }
+        if (TheHero().IsDeath()) Retry();
+    }
+    EXPECT_FALSE(log.Has("extrusion"));
 }
 
 TEST_F(TutorialTest, LeavingIsTriedAgainWhenAnotherActionTakesTheCover) {
