@@ -38,7 +38,7 @@ MeshPtr BuildShackle() {
 
 MeshPtr BuildSofa() {
     // Every front lies behind the hero's, so that the arms never hide a hero on the seat.
-    const Paint cloth = paints::Highlight().Mixed(paints::Ink(), 0.3f);
+    const Paint cloth = paints::Highlight().Mixed(paints::Panel(), 0.38f);
     const Paint cushion = paints::Highlight().Mixed(Color::White(), 0.35f);
     const Paint wood(Role::Fill, materials::Wall());
     MeshBuilder mesh;
@@ -117,7 +117,7 @@ const MeshPtr& ShieldEmblem() {
                                                     {-0.26f, 0.2f},
                                                     {-0.24f, -0.13f}},
                                                    0.06f),
-                                           Inked(Role::Cap, kMark, 0.01f))
+                                           Inked(Paint(kShieldColor, nullptr), kMark, 0.01f))
                                     .Dab({-0.1f, 0.01f}, {0.1f, 0.01f}, 0.03f, paints::PanelText(), kTagFront)
                                     .Dab({0.0f, -0.09f}, {0.0f, 0.11f}, 0.03f, paints::PanelText(), kTagFront)
                                     .Build();

@@ -22,7 +22,8 @@ const MeshPtr& Sofa();
 inline constexpr Vec2 kPriceBoxSize{1.1f, 1.2f};
 /// A blank box, for an emblem above a price tag.
 const MeshPtr& PriceBox();
-/// In its material's `Role::Cap`.
+/// The property of its material that colours it: in the camera's material, the style's highlight.
+inline constexpr const char* kShieldColor = "_Highlight";
 const MeshPtr& ShieldEmblem();
 /// For the coin material.
 const MeshPtr& FlagEmblem();

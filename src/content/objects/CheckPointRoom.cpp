@@ -32,7 +32,7 @@ constexpr Vec3 kTag{0.0f, -0.35f, 0.0f};
 const MaterialPtr& SoldOut() {
     static const MaterialPtr material = [] {
         MaterialPtr grey = Material::Plain();
-        grey->SetColor(Role::Cap, Color::Hex(0xB4B9C6));
+        grey->SetColor(art::kShieldColor, Color::Hex(0xB4B9C6));
         return grey;
     }();
     return material;
@@ -149,7 +149,7 @@ CubeShinShowup& BuildShieldBox(DoubleLifeButton& box, bool forCoins, float y) {
     box.type = forCoins ? DoubleLifeButton::kCoins : DoubleLifeButton::kVideo;
     box.priceTextMesh = parts.price;
     box.buttonMeshRender = parts.emblem;
-    box.buttonColor = {SoldOut(), materials::Rigid()};
+    box.buttonColor = {SoldOut(), materials::MainCamera()};
     return box.Object().SetActive(false).Add<CubeShinShowup>();
 }
 
