@@ -1,5 +1,3 @@
-#include "objects/coins/Coin.h"
-
 #include <algorithm>
 
 #include "content/objects/CoinTemplates.h"
@@ -8,6 +6,7 @@
 #include "objects/checkpoint/CheckPoint.h"
 #include "objects/checkpoint/GiftCube.h"
 #include "objects/checkpoint/Sofa.h"
+#include "objects/coins/Coin.h"
 #include "objects/coins/CoinRagePool.h"
 #include "progress/Archive.h"
 #include "support/PlayTest.h"
@@ -19,8 +18,8 @@ class CoinTest : public PlayTest {
 protected:
     static int CoinsOut() {
         const auto coins = World::FindAll<Coin>();
-        return static_cast<int>(
-            std::count_if(coins.begin(), coins.end(), [](const Coin* coin) { return coin->LifeTime() > 0.0f; }));
+        return static_cast<int>(std::count_if(coins.begin(), coins.end(),
+                                              [](const Coin* coin) { return coin->LifeTime() > 0.0f; }));
     }
 };
 
@@ -47,7 +46,6 @@ TEST_F(CoinTest, JumpingOnTheSofaEmptiesItAndNoCoinIsLost) {
 
 TEST_F(CoinTest, FallenCoinsAreCollectedByRunningOverThem) {
     StartInEmptyShaft();
-    StepSeconds(11.0f);
     Archive::SetCoin(0);
     Place({-2.7f, 0.0f});
     CoinRagePool::Ins->Burst({0.5f, 0.5f, 0.0f}, 17, false);
@@ -58,7 +56,6 @@ TEST_F(CoinTest, FallenCoinsAreCollectedByRunningOverThem) {
 
 TEST_F(CoinTest, PulledCoinsReachALivingHeroButNotADeadOne) {
     StartInEmptyShaft();
-    StepSeconds(11.0f);
     Archive::SetCoin(0);
     CoinRagePool::Ins->Burst({2.0f, 2.0f, 0.0f}, 17, true);
     StepSeconds(5.0f);
@@ -90,7 +87,6 @@ TEST_F(CoinTest, ACoinBlinksBeforeItExpiresAndSurvivesBeingReusedJustAfterItsPic
 
 TEST_F(CoinTest, AGiftCubeGivesOneCoinAHopUntilItIsEmpty) {
     StartInEmptyShaft();
-    StepSeconds(11.0f);
     Archive::SetCoin(0);
     GiftCube& cube = *Spawn(content::GiftCubeTemplate(), {{0.0f, 3.0f, 0.0f}}).Get<GiftCube>();
     Step();

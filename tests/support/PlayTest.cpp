@@ -7,6 +7,7 @@
 #include "hero/PlayerInput.h"
 #include "hero/level/LevelRoot.h"
 #include "levels/builders/SceneBuilderRandomMode.h"
+#include "objects/coins/Coin.h"
 #include "progress/Archive.h"
 #include "utility/SceneNames.h"
 
@@ -29,6 +30,8 @@ void PlayTest::StartInEmptyShaft() {
     StartGame();
     for (auto* builder : World::FindAll<SceneBuilderRandomMode>()) builder->SetEnabled(false);
     for (const LevelRoot* root : World::FindAll<LevelRoot>()) root->Object().Destroy();
+    // Those that the hero shook out of the sofa on landing.
+    for (Coin* coin : World::FindAll<Coin>()) coin->Down({});
     StepSeconds(1.0f);
 }
 
