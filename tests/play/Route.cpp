@@ -9,6 +9,9 @@ namespace brimblet::test {
 namespace {
 
 constexpr float kCell = 0.5f;
+constexpr int kJumpCells = 4;
+/// The line above the checkpoint room is a floor for whoever has passed it.
+constexpr int kLowerLineRow = 13;
 constexpr int kUnreachable = 100000;
 constexpr std::array kWays{IntVec2::Up, IntVec2::Left, IntVec2::Right, IntVec2::Down};
 
@@ -67,10 +70,12 @@ int Route::Effort(IntVec2 from, IntVec2 way) const {
     const auto wallBeside = [this](IntVec2 cell) {
         return IsSolid(cell + IntVec2::Left) || IsSolid(cell + IntVec2::Right);
     };
-    const bool floorNear = !mSolid.All({from.x, from.y - 4, 1, 4}, cells::IsEmpty);
+    const bool overLine = from.y >= kLowerLineRow && from.y <= kLowerLineRow + kJumpCells;
+    const bool floorNear =
+        overLine || !mSolid.All({from.x, from.y - kJumpCells, 1, kJumpCells}, cells::IsEmpty);
     if (way == IntVec2::Down) return 2;
     if (way == IntVec2::Up) return wallBeside(from) ? 1 : floorNear ? 3 : 10;
-    return IsSolid(from + IntVec2::Down) ? 1 : floorNear ? 2 : 4;
+    return IsSolid(from + IntVec2::Down) ? 1 : floorNear ? 2 : 6;
 }
 
 }  // namespace brimblet::test
