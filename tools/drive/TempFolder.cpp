@@ -1,9 +1,9 @@
-#include "support/TempFolder.h"
+#include "drive/TempFolder.h"
 
 #include <cerrno>
 #include <cstdlib>
 
-namespace brimblet::test {
+namespace brimblet::drive {
 
 TempFolder::TempFolder() {
     std::string name = std::filesystem::temp_directory_path() / "brimblet-XXXXXX";
@@ -16,4 +16,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(mPath, ignored);
 }
 
-}  // namespace brimblet::test
+}  // namespace brimblet::drive

@@ -1,0 +1,30 @@
+#include "drive/Climb.h"
+
+#include <stdexcept>
+
+#include "drive/Controls.h"
+#include "hero/BigBridge.h"
+#include "hero/level/LevelRoot.h"
+
+namespace brimblet::drive {
+
+Vec2 LevelOrigin() {
+    return LevelRoot::rootTransform.at(BigBridge::Value::HeroLevel())->Position();
+}
+
+void ClimbLevel() {
+    constexpr float kAboveLine = 1.5f;
+    const int next = BigBridge::Value::HeroLevel() + 1;
+    Place(LevelOrigin() + Vec2{0.0f, BigBridge::SINGLE_LEVEL_HEIGHT + kAboveLine});
+    Step(2);
+    if (BigBridge::Value::HeroLevel() != next) {
+        throw std::runtime_error("the hero did not reach level " + std::to_string(next));
+    }
+}
+
+void ProtectHero() {
+    BigBridge::Event::isDoubleLifeSwitchBadass = true;
+    BigBridge::Event::DoubleLifeSwitchBadassCountdown.FlushLastTime();
+}
+
+}  // namespace brimblet::drive
