@@ -17,13 +17,14 @@ using Switcher = ColorStyleSwitcher;
 
 /// The files in assets/styles, by style number.
 constexpr std::array<std::string_view, Switcher::kSetCount - 1> kStyleFiles{
-    "daybreak", "sketchbook", "blueprint", "patisserie", "fernwood", "neon-night", "pocket-four", "tessera",
-    "zebra-crossing", "far-orbit", "pulp-panel", "shadow-play", "cipher-rain"};
+    "daybreak", "sketchbook",     "blueprint", "patisserie", "fernwood",    "neon-night", "pocket-four",
+    "tessera",  "zebra-crossing", "far-orbit", "pulp-panel", "shadow-play", "cipher-rain"};
 
 /// Super mode can switch to a style at any moment, and compiling its shaders then would cost frames.
 void WarmUp(const std::shared_ptr<const Shader>& shader) {
     using Renderer::ShaderUse;
     if (shader->file == "surface") Renderer::WarmUp(shader, ShaderUse::Surface);
+    if (shader->file == "lift_beam") Renderer::WarmUp(shader, ShaderUse::Blended);
     if (shader->file == "sky") Renderer::WarmUp(shader, ShaderUse::Backdrop);
     if (shader->file == "screen") Renderer::WarmUp(shader, ShaderUse::ScreenEffect);
     if (shader->backdropPass) WarmUp(shader->backdropPass);
@@ -37,7 +38,8 @@ MaterialPtr LoadMaterial(std::size_t style, std::string_view element) {
         for (const auto& named : tables[style]) WarmUp(named.second.GetShader());
     }
     const auto found = tables[style].find(element);
-    if (found == tables[style].end()) throw std::runtime_error(fmt::format("{} has no material {}", file, element));
+    if (found == tables[style].end())
+        throw std::runtime_error(fmt::format("{} has no material {}", file, element));
     return std::make_shared<Material>(found->second);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
-#include <deque>
+#include <array>
+#include <vector>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/paint/CameraPass.h"
@@ -13,30 +14,44 @@ using device::Stage;
 struct ColdShader {
     std::shared_ptr<const Shader> shader;
     Stage stage;
+    bool intoTexture;
 };
 
-std::deque<ColdShader> gColdShaders;
+std::vector<ColdShader> gColdShaders;
+std::size_t gWarmedShaders = 0;
 int gDrawCalls = 0;
 bool gHasDrawn = false;
 
-/// Drivers finish compiling only when a program draws, and do it again for another blend mode or kind of
-/// target. So it draws one real pixel, which the frame then covers.
-void WarmUpOne(const device::Target& target) {
-    if (gColdShaders.empty()) return;
-    static const Texture kBlank(Pixels::Filled(3, 3), Filter::Point);
-    const ColdShader& cold = gColdShaders.front();
-    DrawCover(target, {.stage = cold.stage,
-                       .shader = cold.shader.get(),
-                       .texture = cold.stage == Stage::Copy ? kBlank.DeviceName(1.0f) : 0,
-                       .scissor = {0.0f, 0.0f, 1.0f, 1.0f}});
-    gColdShaders.pop_front();
+void Enqueue(const std::shared_ptr<const Shader>& shader, Stage stage) {
+    const auto same = [&](const ColdShader& cold) {
+        return cold.stage == stage && cold.shader->file == shader->file &&
+               cold.shader->variant == shader->variant;
+    };
+    if (std::any_of(gColdShaders.begin(), gColdShaders.end(), same)) return;
+    for (const bool intoTexture : {false, true}) gColdShaders.push_back({shader, stage, intoTexture});
+}
+
+/// Drivers finish compiling only when a program draws, and do it again for another blend mode, filter or
+/// kind of target. So it draws one real pixel, which the frame then covers.
+void WarmUpOne(const device::Target& window) {
+    if (gWarmedShaders == gColdShaders.size()) return;
+    static const Texture kPicture(Pixels::Filled(3, 3));
+    static const RenderTexture kRendered(3, 3, Filter::Point);
+    static const RenderTexture kTarget(3, 3);
+    const ColdShader& cold = gColdShaders[gWarmedShaders++];
+    const Texture& source = cold.stage == Stage::Copy ? kRendered : kPicture;
+    DrawCover(cold.intoTexture ? Output::Of(kTarget).target : window, {.stage = cold.stage,
+                                                                       .shader = cold.shader.get(),
+                                                                       .texture = source.DeviceName(1.0f),
+                                                                       .scissor = {0.0f, 0.0f, 1.0f, 1.0f}});
 }
 
 void ListCameras(std::vector<const Camera*>& cameras) {
     const auto earlier = [](const Camera* a, const Camera* b) { return a->order < b->order; };
     cameras.clear();
     for (const Camera* camera : Camera::All()) {
-        if (camera->IsLive()) cameras.insert(std::upper_bound(cameras.begin(), cameras.end(), camera, earlier), camera);
+        if (camera->IsLive())
+            cameras.insert(std::upper_bound(cameras.begin(), cameras.end(), camera, earlier), camera);
     }
 }
 
@@ -103,14 +118,13 @@ void DrawBareFrame() {
     DrawCover({0, target.viewport}, {Stage::Copy, copy.get(), nullptr, blank.DeviceName(1.0f)});
 }
 
-void WarmUp(std::shared_ptr<const Shader> shader, ShaderUse use) {
-    const Stage stage = use == ShaderUse::Surface    ? Stage::Scenery
-                        : use == ShaderUse::Backdrop ? Stage::Backdrop
-                                                     : Stage::Copy;
-    const auto same = [&shader](const ColdShader& cold) {
-        return cold.shader->file == shader->file && cold.shader->variant == shader->variant;
-    };
-    if (std::none_of(gColdShaders.begin(), gColdShaders.end(), same)) gColdShaders.push_back({std::move(shader), stage});
+void WarmUp(const std::shared_ptr<const Shader>& shader, ShaderUse use) {
+    // In the order of `ShaderUse`.
+    constexpr std::array kStages{Stage::Solids, Stage::Blended, Stage::Backdrop, Stage::Copy};
+    if (gColdShaders.empty()) {
+        for (const char* own : {"stroke", "picture", "surface"}) Enqueue(Shader::Find(own), Stage::Blended);
+    }
+    Enqueue(shader, kStages.at(static_cast<std::size_t>(use)));
 }
 
 }  // namespace engine::Renderer

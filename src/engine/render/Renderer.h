@@ -31,8 +31,8 @@ int DrawCalls();
 /// to the window.
 void DrawBareFrame();
 
-enum class ShaderUse { Surface, Backdrop, ScreenEffect };
+enum class ShaderUse { Surface, Blended, Backdrop, ScreenEffect };
 /// Has a shader compiled ahead of its first use, one a frame, so that switching to it causes no hitch.
-void WarmUp(std::shared_ptr<const Shader> shader, ShaderUse use);
+void WarmUp(const std::shared_ptr<const Shader>& shader, ShaderUse use);
 
 }  // namespace engine::Renderer
