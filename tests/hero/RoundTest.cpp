@@ -8,6 +8,7 @@
 #include "hero/level/MeshNumber.h"
 #include "hero/level/TopLine.h"
 #include "progress/Archive.h"
+#include "progress/QuestManager.h"
 #include "services/SDKLinker.h"
 #include "support/LogCapture.h"
 #include "support/PlayTest.h"
@@ -101,6 +102,15 @@ TEST_F(Round, ARetryOpensTheLinesFromTheCheckpointUpAndFallsBackToItsLevel) {
     EXPECT_FALSE(Passed(above));
     EXPECT_EQ(BigBridge::Value::HeroLevel(), 5);
     EXPECT_EQ(Archive::HighestLevel(), 6);
+}
+
+TEST_F(Round, OnlyANewBestLevelAdvancesTheClimbingQuest) {
+    constexpr int kLongClimb = 3;
+    StartInEmptyShaft();
+    Quest& quest = QuestManager::questArray.front();
+    quest.Init(kLongClimb);
+    for (const int level : {1, 2, 1, 2}) BigBridge::Event::OnHeroGetNewLevel(level);
+    EXPECT_EQ(quest.CurrentCount(), 2);
 }
 
 TEST_F(Round, ASegmentGoesWithItsMarkersOnceTheCheckpointIsFarAbove) {
