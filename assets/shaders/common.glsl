@@ -9,6 +9,9 @@ layout(location = 0) out vec4 oColor;
 uniform vec2 uSize;  // of the target, in pixels
 uniform vec3 uEye;   // the camera's place in the world
 
+// In the play plane, as the main camera sees it. It keeps patterns equally crisp at every resolution.
+#define PIXELS_PER_UNIT min(uSize.x / 6.8, uSize.y / 12.07)
+
 // The share of a pixel that a shape covers, from how many pixels inside it the pixel's centre lies.
 float cover(float inside) {
     return clamp(inside + 0.5, 0.0, 1.0);

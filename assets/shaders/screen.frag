@@ -15,8 +15,8 @@ vec3 withSuperMode(vec3 picture, vec2 uv) {
     float chance = hash(vec2(floor(lane), sign(p.y) + 3.0));
     float dash = fract(chance * 7.0 + length(p) * 0.6 - _UnscaledTime * (1.2 + chance));
     float ray = dash * dash * max(1.0 - 5.0 * abs(fract(lane) - 0.5), 0.0) * min(rim * 5.0, 1.0);
-    vec3 gold = vec3(1.0, 0.84, 0.25);
-    picture = mix(picture, gold, strength * rim * (0.42 + 0.08 * sin(_UnscaledTime * 7.0)));
+    vec3 gold = vec3(1.0, 0.78, 0.05);
+    picture = mix(picture, gold, strength * rim * rim * (0.62 + 0.1 * sin(_UnscaledTime * 7.0)));
     return mix(picture, vec3(1.0, 0.98, 0.85), strength * ray * 0.85);
 }
 

@@ -1,27 +1,24 @@
 // A face in its own colour. A variant lays a pattern over it in the colour vDetail; vLocal.xy is in world units.
 
-// How many pixels a unit covers, so that patterns are equally crisp at every resolution.
-#define SHARPNESS (uSize.y / 12.07)
-
 float lines(float x, float period, float halfWidth) {
-    return cover((halfWidth - fromLine(x, period)) * SHARPNESS) * min(2.0 * halfWidth * SHARPNESS, 1.0);
+    return cover((halfWidth - fromLine(x, period)) * PIXELS_PER_UNIT) * min(2.0 * halfWidth * PIXELS_PER_UNIT, 1.0);
 }
 
 float dots(vec2 p, float period, float radius) {
-    return cover((radius - fromDot(p, period)) * SHARPNESS);
+    return cover((radius - fromDot(p, period)) * PIXELS_PER_UNIT);
 }
 
 // Fine patterns give way to their average tone before they would shimmer.
 float unlessTooFine(float pattern, float period, float average) {
-    return mix(average, pattern, smoothstep(2.0, 4.0, period * SHARPNESS));
+    return mix(average, pattern, smoothstep(2.0, 4.0, period * PIXELS_PER_UNIT));
 }
 
 float pattern(vec2 p) {
     vec2 d = diagonal(p);
 #if defined(STRIPES)
-    return lines(d.y, 0.25, 0.06);
+    return unlessTooFine(lines(d.y, 0.25, 0.06), 0.25, 0.48);
 #elif defined(DOTS)
-    return dots(d + 0.1, 0.2, 0.05);
+    return unlessTooFine(dots(d + 0.1, 0.2, 0.05), 0.2, 0.2);
 #elif defined(HATCH)
     float hatch = 0.8 * lines(d.y + 0.006 * sin(p.y * 23.0), 0.062, 0.009) + 0.5 * lines(d.x, 0.11, 0.006);
     return unlessTooFine(min(hatch, 1.0), 0.062, 0.28);
@@ -31,7 +28,7 @@ float pattern(vec2 p) {
     return max(lines(p.y, 0.25, 0.015), lines(p.x + 0.25 * floor(p.y * 4.0), 0.5, 0.015));
 #elif defined(TILES)
     float joints = 0.55 * max(lines(p.x, 0.5, 0.008), lines(p.y, 0.5, 0.008));
-    float rings = 0.7 * cover((0.011 - abs(fromDot(p + 0.25, 0.5) - 0.21)) * SHARPNESS);
+    float rings = 0.7 * cover((0.011 - abs(fromDot(p + 0.25, 0.5) - 0.21)) * PIXELS_PER_UNIT);
     return max(max(joints, rings), dots(p, 0.5, 0.035));
 #elif defined(PANELS)
     float rivets = dots(p + vec2(0.125, 0.0), 0.5, 0.022) * step(0.5, fract(p.x));

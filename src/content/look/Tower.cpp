@@ -30,8 +30,8 @@ void AddWallTicks(MeshBuilder& mesh, float halfWidth, float halfHeight) {
 }
 
 MeshPtr BuildDigit(int digit) {
-    constexpr float kEm = 1.75f;
-    constexpr float kFattening = 0.022f;
+    constexpr float kEm = 1.6f;
+    constexpr float kFattening = 0.028f;
     constexpr float kHalfHeight = 0.39f;
     constexpr float kDepth = 0.8f;
     // Turned half round at z -2, this puts the face at z 0.6.
@@ -41,7 +41,8 @@ MeshPtr BuildDigit(int digit) {
     const Fonts::Outlines glyph = Fonts::OutlinesOf(std::to_string(digit), 0.002f);
     Shape shape;
     for (const Outline& contour : outline::Tidied(glyph.contours)) {
-        shape.push_back(outline::Placed(outline::Grown(contour, kFattening), {-0.5f * glyph.advance, -kHalfHeight}));
+        shape.push_back(
+            outline::Placed(outline::Grown(contour, kFattening), {-0.5f * glyph.advance, -kHalfHeight}));
     }
     const MaterialPtr& style = materials::MainCamera();
     return MeshBuilder()
@@ -64,7 +65,8 @@ void AddWallsLook(SceneObject& object, float height, float halfWidth) {
     const Rect right{halfWidth, -0.5f * height, kWallThickness, height};
     MeshBuilder mesh;
     for (const float side : {-1.0f, 1.0f}) {
-        mesh.Place({}, 0.0f, {side, 1.0f}).Scenery({outline::Rectangle(right.Min(), right.Max())}, kWallFront);
+        mesh.Place({}, 0.0f, {side, 1.0f})
+            .Scenery({outline::Rectangle(right.Min(), right.Max())}, kWallFront);
         AddWallTicks(mesh, halfWidth, 0.5f * height);
         object.Add<Block>(Rect{side * right.x, right.y, side * right.width, height}, Block::Kind::Wall);
     }
@@ -88,8 +90,11 @@ void AddOpenLineLook(SceneObject& object) {
 void AddPassedLineLook(SceneObject& object) {
     static const MeshPtr floor =
         MeshBuilder()
-            .Solid(outline::Box(2.0f * kShaftHalfWidth, 0.1f),
-                   {.fill = paints::Highlight(), .z = -0.48f, .depth = 0.96f, .inkWeight = 0.8f, .ink = paints::Ink()})
+            .Solid(outline::Box(2.0f * kShaftHalfWidth, 0.1f), {.fill = paints::Highlight(),
+                                                                .z = -0.48f,
+                                                                .depth = 0.96f,
+                                                                .inkWeight = 0.8f,
+                                                                .ink = paints::Ink()})
             .Build();
     AddMesh(object, floor, nullptr);
 }

@@ -16,7 +16,7 @@ constexpr Vec2 kTagEnd{0.3f, 0.0f};
 constexpr float kTagRadius = 0.17f;
 
 SolidStyle Inked(const Paint& fill, float z, float depth) {
-    return {.fill = fill, .z = z, .depth = depth, .ink = paints::Ink()};
+    return {.fill = fill, .z = z, .depth = depth, .ink = paints::Panel()};
 }
 
 MeshBuilder Tag() {
@@ -44,7 +44,7 @@ MeshPtr BuildSofa() {
     MeshBuilder mesh;
     mesh.Solid(Rectangle({-0.88f, 0.25f}, {0.88f, 0.98f}, 0.24f), Inked(cloth, 0.3f, 0.2f));
     for (const float x : {-0.45f, 0.0f, 0.45f})
-        mesh.Dot({x, 0.77f}, 0.025f, paints::Ink().Faded(0.5f), 0.28f);
+        mesh.Dot({x, 0.77f}, 0.025f, paints::Panel().Faded(0.5f), 0.28f);
     mesh.Place({-0.44f, 0.62f}, 14.0f)
         .Solid(Box(0.33f, 0.33f, 0.1f), Inked(paints::PanelText(), 0.08f, 0.15f));
     for (const float side : {-1.0f, 1.0f}) {
@@ -83,8 +83,8 @@ const MeshPtr& PadlockBody() {
     static const MeshPtr mesh = MeshBuilder()
                                     .Glow({0.0f, 0.1f}, 1.5f, Paint(Role::Fill).Faded(0.4f))
                                     .Solid(Box(0.95f, 0.74f, 0.18f), {.z = kPadlockFront, .depth = 0.4f})
-                                    .Dot({0.0f, 0.06f}, 0.095f, paints::Ink(), kKeyhole)
-                                    .Dab({0.0f, 0.0f}, {0.0f, -0.16f}, 0.045f, paints::Ink(), kKeyhole)
+                                    .Dot({0.0f, 0.06f}, 0.095f, paints::Panel(), kKeyhole)
+                                    .Dab({0.0f, 0.0f}, {0.0f, -0.16f}, 0.045f, paints::Panel(), kKeyhole)
                                     .Dab({-0.36f, 0.22f}, {-0.36f, 0.02f}, 0.025f, Role::Accent, kKeyhole)
                                     .Build();
     return mesh;
@@ -148,8 +148,10 @@ const MeshPtr& CoinTag() {
 
 const MeshPtr& VideoTag() {
     static const Outline play{{-0.05f, -0.08f}, {0.1f, 0.0f}, {-0.05f, 0.08f}};
-    static const MeshPtr mesh =
-        Tag().Flat(play, paints::PanelText(), kPriceFront).Loop(play, 0.02f, paints::PanelText(), kPriceFront).Build();
+    static const MeshPtr mesh = Tag()
+                                    .Flat(play, paints::PanelText(), kPriceFront)
+                                    .Loop(play, 0.02f, paints::PanelText(), kPriceFront)
+                                    .Build();
     return mesh;
 }
 

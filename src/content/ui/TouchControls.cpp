@@ -1,5 +1,6 @@
 #include "content/ui/TouchControls.h"
 
+#include "content/look/ControlTint.h"
 #include "content/ui/Kit.h"
 #include "engine/render/Sprite.h"
 #include "hero/PlayerInput.h"
@@ -40,6 +41,9 @@ void AddTouchControls() {
     input.JumpAttack =
         AddButton(canvas, "Jump", ui::At(kBottomRight, kJumpArea, kJumpArea * Vec2{-0.5f, 0.5f}),
                   ui::Center(kJumpPicture, {-11.0f, kPictureY}));
+    const MaterialPtr& tint = canvas.Add<ControlTint>().material;
+    for (const auto* button : {&input.Left, &input.Right, &input.JumpAttack})
+        button->image->SetMaterial(tint);
 }
 
 }  // namespace brimblet::content

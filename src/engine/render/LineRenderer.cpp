@@ -17,10 +17,12 @@ void PaintCoat(Painter& painter, const LineCoat& coat, Color color, float width,
                   .soft = coat.glow,
                   .stage = coat.glow ? device::Stage::Glows : device::Stage::Blended};
     if (coat.dotSpacing > 0.0f) {
+        Pen dotPen = pen;
+        dotPen.color.a *= std::min(2.0f * pen.radius, 1.0f);
         const float gaps = std::round(Distance(from, to) / coat.dotSpacing);
         for (int dot = 1; dot < static_cast<int>(gaps); ++dot) {
             const Spot spot = view.Project(from + (to - from) * (static_cast<float>(dot) / gaps));
-            painter.Stroke(spot, spot, pen);
+            painter.Stroke(spot, spot, dotPen);
         }
     } else {
         painter.Stroke(view.Project(from), view.Project(to), pen);
@@ -28,7 +30,8 @@ void PaintCoat(Painter& painter, const LineCoat& coat, Color color, float width,
     if (coat.endRing <= 0.0f) return;
     const float outer = coat.endRing * pixelsPerUnit;
     for (const Vec3 end : {from, to}) {
-        painter.Stroke(view.Project(end), view.Project(end), {.radius = outer, .color = color, .rim = 1.5f * pen.radius / outer});
+        painter.Stroke(view.Project(end), view.Project(end),
+                       {.radius = outer, .color = color, .rim = 1.5f * pen.radius / outer});
     }
 }
 
@@ -42,7 +45,9 @@ void PaintRibbon(Painter& painter, const Material& material, float width, Vec3 f
         const bool atStart = corner < 2;
         const auto v = static_cast<float>(corner % 2);
         const Vec3 point = (atStart ? from : to) + aside * (2.0f * v - 1.0f);
-        vertices[corner] = {painter.GetView().Clip(point), {atStart ? span.x : span.y, v, Distance(from, to), width}, Color()};
+        vertices[corner] = {painter.GetView().Clip(point),
+                            {atStart ? span.x : span.y, v, Distance(from, to), width},
+                            Color()};
     }
 }
 
@@ -78,7 +83,8 @@ void LineRenderer::Draw(Painter& painter) {
         } else if (coats.empty()) {
             PaintCoat(painter, {}, shown.GetColor(), width, from, to);
         } else {
-            for (const LineCoat& coat : coats) PaintCoat(painter, coat, coat.paint.Resolve(shown), width, from, to);
+            for (const LineCoat& coat : coats)
+                PaintCoat(painter, coat, coat.paint.Resolve(shown), width, from, to);
         }
     }
 }

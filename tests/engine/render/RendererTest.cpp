@@ -1,9 +1,8 @@
-#include "engine/render/Renderer.h"
-
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/Colors.h"
 #include "support/GraphicsTest.h"
@@ -43,11 +42,16 @@ protected:
         camera.background = kSky;
         camera.look = std::make_shared<Material>();
         camera.look->SetFloat("_Pounds", 4.0f);
-        material->SetColor(Role::Ink, Color::Black()).SetColor(Role::Accent, kGreen).SetColor(Role::Side, kBlue);
+        material->SetColor(Role::Ink, Color::Black())
+            .SetColor(Role::Accent, kGreen)
+            .SetColor(Role::Side, kBlue);
     }
 
     SceneObject& AddBox(Vec3 position) const {
-        static const MeshPtr box = MeshBuilder().Solid(outline::Box(1, 1), {.z = 0, .depth = 3}).Dot({}, 0.1f, Role::Accent, 0).Build();
+        static const MeshPtr box = MeshBuilder()
+                                       .Solid(outline::Box(1, 1), {.z = 0, .depth = 3})
+                                       .Dot({}, 0.1f, Role::Accent, 0)
+                                       .Build();
         return AddMesh(World::Create("Box", position), box, material).Object();
     }
 
@@ -79,14 +83,16 @@ TEST_F(RendererTest, DrawsASolidWithItsSideInkAndMarksAndFollowsItsMaterial) {
 }
 
 TEST_F(RendererTest, SceneryStepsIntoTheFogAndFadesToTheBackground) {
-    AddMesh(World::Create("Block"), MeshBuilder().Scenery({outline::Rectangle({2, -1}, {3, 1})}, -0.5f).Build(), material);
+    AddMesh(World::Create("Block"),
+            MeshBuilder().Scenery({outline::Rectangle({2, -1}, {3, 1})}, -0.5f).Build(), material);
     EXPECT_THAT(At({2.0f, 0.0f, 0.1f}), LooksLike(kBlue));
     EXPECT_THAT(At({2.0f, 0.0f, 5.75f}), LooksLike(Mix(kSky, kBlue, 0.64f * 0.25f)));
     EXPECT_THAT(At({2.0f, 0.0f, 10.5f}), LooksLike(kSky));
 }
 
 TEST_F(RendererTest, SpritesStandUprightAndBehindNearerSolids) {
-    World::Create("Flag", {0.0f, 0.0f, 1.0f}).Add<SpriteRenderer>(std::make_shared<Sprite>(Sprite{.texture = Flag(), .pixelsPerUnit = 0.5f}));
+    World::Create("Flag", {0.0f, 0.0f, 1.0f})
+        .Add<SpriteRenderer>(std::make_shared<Sprite>(Sprite{.texture = Flag(), .pixelsPerUnit = 0.5f}));
     material->SetColor(Role::Fill, kGreen);
     AddBox({});
     EXPECT_THAT(At({0.0f, 1.5f, 1.0f}), LooksLike(kRed));
@@ -126,6 +132,20 @@ TEST_F(RendererTest, TheScreenEffectRunsUnlessIdleAndAReplacementShaderPicksByTa
     EXPECT_THAT(At({0.3f, 0.3f, 0.0f}), LooksLike(kGreen));
 }
 
+TEST_F(RendererTest, DepthAndNormalsAreDrawnOnlyForAnEffectThatSamplesThem) {
+    AddBox({2.5f, 0.0f, 0.0f});
+    camera.offersDepthNormals = true;
+    camera.screenEffect = std::make_shared<Material>(Shader::Find("copy"));
+    Renderer::CaptureFrame();
+    const int without = Renderer::DrawCalls();
+
+    camera.screenEffect->SetShader(Shader::Find("copy", "DEPTH_NORMALS"));
+    const Color leftSide = At({2.0f, 0.0f, 1.5f});
+    EXPECT_EQ(Renderer::DrawCalls(), without + 1);
+    EXPECT_NEAR(leftSide.r, 0.0f, 0.01f);
+    EXPECT_GT(leftSide.b, At({2.8f, 0.3f, 0.0f}).b);
+}
+
 TEST_F(RendererTest, OverlaysAreOrderedAmongCamerasCutByTheScissorAndMayBelongToACamera) {
     const auto fill = [](Color color, Rect scissor) {
         return [=](Overlay& overlay) {
@@ -142,7 +162,9 @@ TEST_F(RendererTest, OverlaysAreOrderedAmongCamerasCutByTheScissorAndMayBelongTo
     EXPECT_THAT(frame.At(20, 20), LooksLike(kSky));
 
     const TexturePtr flag = Flag();
-    Sheet own(0, [&](Overlay& overlay) { overlay.DrawRect({0, 0, overlay.Size().x / 2, overlay.Size().y}, flag.get()); });
+    Sheet own(0, [&](Overlay& overlay) {
+        overlay.DrawRect({0, 0, overlay.Size().x / 2, overlay.Size().y}, flag.get());
+    });
     own.camera = &camera;
     const brimblet::test::TempFolder folder;
     camera.Capture(40, 20)->GetPixels().SavePng(folder.Path() / "own.png");

@@ -21,7 +21,8 @@ constexpr float kInkGlowRadius = 13.0f;
 
 /// From -1 to 1; always the same for the same arguments, so that a sketched line does not boil.
 float Jitter(Vec2 place, int step) {
-    const float noise = std::sin(place.x * 12.99f + place.y * 78.23f + static_cast<float>(step) * 37.72f) * 437.58f;
+    const float noise =
+        std::sin(place.x * 12.99f + place.y * 78.23f + static_cast<float>(step) * 37.72f) * 437.58f;
     return 2.0f * (noise - std::floor(noise)) - 1.0f;
 }
 
@@ -38,7 +39,8 @@ public:
           mPatterned(mesh.paints[prism.fill].IsOwnFill()),
           mFaces(material, mesh.paints[prism.fill], mLook),
           mStage(prism.fogged ? Stage::Scenery : Stage::Solids),
-          mInk{.radius = mLook.inkRadius * prism.inkWeight, .color = mesh.paints[prism.ink].Resolve(material)} {
+          mInk{.radius = mLook.inkRadius * prism.inkWeight,
+               .color = mesh.paints[prism.ink].Resolve(material)} {
         mInk.color.a *= mLook.inkAlpha;
         const Vec3 facing = glm::cross(pose.x, pose.y);
         const Vec3 sight = mView.perspective ? pose({0.0f, 0.0f, prism.front}) : Vec3(0.0f, 0.0f, 1.0f);
@@ -66,7 +68,9 @@ private:
 
     Vec3 Near(Vec2 point) const { return mPose({point, mNearZ}); }
     Vec3 AtWorldZ(Vec2 point, float z) const { return {Vec2(Near(point)), z - mView.eye.z}; }
-    Vec3 Far(Vec2 point) const { return mPrism.fogged ? AtWorldZ(point, Look::kFogFront) : mPose({point, mFarZ}); }
+    Vec3 Far(Vec2 point) const {
+        return mPrism.fogged ? AtWorldZ(point, Look::kFogFront) : mPose({point, mFarZ});
+    }
 
     void PaintEnd() {
         const device::PackedColor fill(mFaces.front);
@@ -94,9 +98,12 @@ private:
         const Vec2 along = contour[next] - contour[index];
         const Vec3 normal = Normalized(mPose.x * along.y - mPose.y * along.x);
         // A side shows when its far edge lies outside the near end.
-        const float offset = Cross(sNear[next].pixel - sNear[index].pixel, sFar[index].pixel - sNear[index].pixel);
+        const float offset =
+            Cross(sNear[next].pixel - sNear[index].pixel, sFar[index].pixel - sNear[index].pixel);
         const bool shows = offset * mWinding < 0.0f;
-        return {normal, shows ? mFaces.Facing(Normalized(Vec3(normal.x, normal.y, normal.z * 0.5f))) : Color(), shows};
+        return {normal,
+                shows ? mFaces.Facing(Normalized(Vec3(normal.x, normal.y, normal.z * 0.5f))) : Color(),
+                shows};
     }
 
     void PaintSides(const Outline& contour) {
@@ -104,7 +111,8 @@ private:
         for (std::size_t i = 0; i < contour.size(); ++i) {
             const Side side = SideAt(contour, i);
             const Vec2 next = contour[(i + 1) % contour.size()];
-            const bool lined = side.shows != previous.shows || (side.shows && Dot(side.normal, previous.normal) < kCrease);
+            const bool lined =
+                side.shows != previous.shows || (side.shows && Dot(side.normal, previous.normal) < kCrease);
             if (mPrism.fogged) {
                 if (side.shows) PaintTail(contour[i], next, side, i);
                 if (lined) InkTail(contour[i], (side.shows ? side : previous).color);
@@ -135,7 +143,8 @@ private:
 
     void PaintTail(Vec2 from, Vec2 to, const Side& side, std::size_t index) {
         const Vec4 local{0.0f, 0.0f, side.normal.x, side.normal.y};
-        Vertex* vertex = mPainter.GetBatch().AddStrip(mPainter.SurfaceBrush(mStage), mLook.fog.size() + 1).data();
+        Vertex* vertex =
+            mPainter.GetBatch().AddStrip(mPainter.SurfaceBrush(mStage), mLook.fog.size() + 1).data();
         for (const Vec2 point : {from, to}) *vertex++ = {mView.Clip(Near(point)), local, side.color};
         for (const auto& [z, visibility] : mLook.fog) {
             const device::PackedColor color(side.color, visibility);
@@ -147,9 +156,11 @@ private:
     }
 
     void InkTail(Vec2 corner, Color face) {
-        // Seen at a glancing angle, the faces on both sides would swallow a line that is not lifted well clear.
+        // Seen at a glancing angle, the faces on both sides would swallow a line that is not lifted well
+        // clear.
         constexpr float kLift = 0.45f;
-        Pen pen{.radius = kTailLineRadius * mLook.pixel, .color = Mix(face, mInk.color, Clamp01(mLook.depthInk * 1.5f))};
+        Pen pen{.radius = kTailLineRadius * mLook.pixel,
+                .color = Mix(face, mInk.color, Clamp01(mLook.depthInk * 1.5f))};
         Spot from = mView.Project(Near(corner));
         for (const auto& [z, visibility] : mLook.fog) {
             const Spot to = mView.Project(AtWorldZ(corner, z), kLift);
@@ -164,7 +175,8 @@ private:
     void InkNearEnd(const Outline& contour) {
         constexpr float kShortestSketched = 0.3f;
         const bool inked = mPrism.inkWeight > 0.0f;
-        const Pen smoothing{.radius = kSmoothingRadius, .color = mFaces.front};
+        // In a coarse picture a full rim would bloat small shapes.
+        const Pen smoothing{kSmoothingRadius, mFaces.front.WithAlpha(Clamp01(2.0f * mLook.pixel - 0.5f))};
         const Pen glow{kInkGlowRadius * mLook.pixel, mInk.color.WithAlpha(mLook.inkGlow), true};
         for (std::size_t i = 0; i < contour.size(); ++i) {
             const Vec2 next = contour[(i + 1) % contour.size()];
@@ -185,7 +197,9 @@ private:
         constexpr float kTremor = 0.0064f;
         const Vec2 along = Normalized(to - from);
         const Vec2 across{-along.y, along.x};
-        const auto spot = [&](Vec2 point, float aside) { return mView.Project(Near(point + across * aside)); };
+        const auto spot = [&](Vec2 point, float aside) {
+            return mView.Project(Near(point + across * aside));
+        };
         mPainter.Stroke(spot(from - along * kOvershoot, kStray * Jitter(from, 0)),
                         spot(to + along * kOvershoot, kStray * Jitter(to, 1)),
                         {.radius = mInk.radius * 0.5f, .color = mInk.color.WithAlpha(0.8f)});
@@ -195,7 +209,8 @@ private:
             const Vec2 point = from + (to - from) * (static_cast<float>(piece) / static_cast<float>(pieces));
             // The tremor repeats every two units, so a wall that is moved by whole segments does not twitch.
             const int phase = piece % 8;
-            const Spot end = spot(point, piece < pieces ? kTremor * mLook.inkWobble * Jitter(from, phase) : 0.0f);
+            const Spot end =
+                spot(point, piece < pieces ? kTremor * mLook.inkWobble * Jitter(from, phase) : 0.0f);
             mPainter.Stroke(start, end, {mInk.radius * (1.1f + 0.2f * Jitter(to, phase)), mInk.color});
             start = end;
         }
@@ -223,7 +238,8 @@ private:
 
 }  // namespace
 
-FaceColors::FaceColors(const Material& material, const Paint& fill, const Look& look) : front(fill.Resolve(material)) {
+FaceColors::FaceColors(const Material& material, const Paint& fill, const Look& look)
+    : front(fill.Resolve(material)) {
     const bool own = fill.IsOwnFill();
     const auto colorOf = [&](Role face) {
         if (own && material.Has(face)) return material.GetColor(face);
