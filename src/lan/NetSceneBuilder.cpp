@@ -1,5 +1,7 @@
 #include "lan/NetSceneBuilder.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "hero/level/LevelRoot.h"
 #include "lan/GameNetManager.h"
@@ -116,6 +118,15 @@ void NetSceneBuilder::BuildOne(const BuildOneMessage& msg) {
     if (IsServer() || LevelRoot::rootTransform.contains(msg.buildLevel)) return;
     Log::Info("build one on client");
     BuildSegment(ToPlan(msg), msg.buildLevel, msg.currentHeight, msg.buildLevel == kFirstBlock);
+    for (const auto& monster : std::exchange(mHeld, {})) {
+        if (monster) HoldUntilBuilt(*monster);
+    }
+}
+
+void NetSceneBuilder::HoldUntilBuilt(SceneObject& monster) {
+    const bool built = LevelRoot::rootTransform.contains(race::LevelAt(monster.Position()));
+    monster.SetActive(built);
+    if (!built) mHeld.emplace_back(monster);
 }
 
 void NetSceneBuilder::OnFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/net/NetBehaviour.h"
 #include "lan/BuildOneMessage.h"
@@ -27,12 +28,15 @@ public:
     SceneObject& BuildOne();
     /// On a client: builds the block, unless it stands already.
     void BuildOne(const BuildOneMessage& msg);
+    /// On a client: keeps a monster switched off while the block under it has not arrived.
+    void HoldUntilBuilt(SceneObject& monster);
 
 private:
     void OnWake() override { Ins = this; }
     void OnFrame() override;
 
     SegmentRing mSegments;
+    std::vector<Handle<SceneObject>> mHeld;
 };
 
 }  // namespace brimblet

@@ -71,6 +71,7 @@ TEST_F(NetMonstersTest, AClientFollowsTheHostsTargetAndReportsWhatItsHeroDoes) {
     constexpr NetId kBig{20};
     constexpr NetId kTaken{21};
     WirePeer& host = JoinScriptedHost();
+    host.Send(EncodeFrame(BuildOneMessage::kKind, BuildOneMessage{.buildLevel = 1}));
     host.Send(
         EncodeFrame(FrameKind::Spawn, Header(kBig, kBigGhost, {0.0f, 4.0f, 0.0f}), Vec3{0.0f, 8.0f, 0.0f}));
     host.Send(EncodeFrame(FrameKind::Spawn, Header(kTaken, kStar, Hero::Ins->Object().Position())));

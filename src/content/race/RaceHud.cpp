@@ -1,6 +1,8 @@
 #include "content/race/RaceHud.h"
 
+#include "content/panels/CoinCounter.h"
 #include "content/ui/Kit.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/VerticalLayout.h"
@@ -36,15 +38,17 @@ void RegisterNickNameBar() {
 
 void AddRaceHud() {
     constexpr Vec2 kBoard{kBar.x, GameNetManager::MAX_CONNECTIONS * (kBar.y + kBarGap)};
-    SceneObject& board = Node(NewCanvas("Scoreboard", order::Hud), "List",
-                              TopLeft(kBoard, {16 + kBoard.x / 2, -92 - kBoard.y / 2}));
+    constexpr Vec2 kBoardCorner{16.0f, -88.0f};
+    SceneObject& topBar = *AddCoinCounter().Parent();
+    // Over the game-over panel, which has a price to compare with the coins, and no way out of its own.
+    topBar.GetInParents<Canvas>()->sortOrder = order::OverPanel;
+    RoundButton(topBar, "ExitButton", Right({64, 64}, {-48, 0}), "exit")
+        .button.Bind<&NetSceneUI::ClickExit>(topBar.Add<NetSceneUI>());
+
+    SceneObject& board = Node(AddTopBar(NewCanvas("Scoreboard", order::Hud)), "List",
+                              TopLeft(kBoard, kBoardCorner + kBoard * Vec2{0.5f, -0.5f}));
     board.Add<NetNickNameList>();
     board.Add<VerticalLayout>().spacing = kBarGap;
-
-    // Over the game-over panel, from which it is a client's only way out.
-    SceneObject& canvas = NewCanvas("Exit", order::OverPanel);
-    RoundButton(canvas, "ExitButton", TopRight({68, 68}, {-52, -52}), "exit")
-        .button.Bind<&NetSceneUI::ClickExit>(canvas.Add<NetSceneUI>());
 }
 
 }  // namespace brimblet::content

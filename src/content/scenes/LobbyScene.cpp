@@ -38,7 +38,7 @@ void BuildHostEntry(SceneObject& entry) {
     parts.button.Bind<&HostListButton::Click>(entry.Add<HostListButton>());
 }
 
-void AddTopBar(SceneObject& canvas, LANPrepareUI& lobby) {
+void AddTitleBar(SceneObject& canvas, LANPrepareUI& lobby) {
     SceneObject& bar = Node(canvas, "TopBar", Top({PanelWidth(), kTouchSize}, {0, -60}));
     RoundButton(bar, "BackButton", Left({76, 76}, {44, 0}), "back").button.Bind<&LANPrepareUI::ClickBack>(lobby);
     Localized(Outlined(Label(bar, "Title", Fill(96, 0, 96, 0), 50), 5), "lanGame");
@@ -99,7 +99,7 @@ void BuildLobby() {
     SceneObject& canvas = NewCanvas("Lobby", order::Hud);
     auto& lobby = canvas.Add<LANPrepareUI>();
     AddScenery(canvas, Archive::HeroSkin());
-    AddTopBar(canvas, lobby);
+    AddTitleBar(canvas, lobby);
 
     SceneObject& panel =
         Panel(canvas, "Panel", Bottom({PanelWidth(), kPanelHeight}, {0, kPanelHeight / 2 + 28}), 52).Object();

@@ -93,6 +93,8 @@ std::optional<Transport::Event> Transport::Poll() {
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             Bytes packet(event.packet->data, event.packet->data + event.packet->dataLength);
             enet_packet_destroy(event.packet);
+            // Answers alone will not do: after a few losses in a row, the next resend is seconds away.
+            mState->watches[peer].silence = {};
             return Event{Event::Type::Received, peer, std::move(packet)};
         }
         if (event.type == ENET_EVENT_TYPE_CONNECT) {

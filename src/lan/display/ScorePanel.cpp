@@ -28,14 +28,6 @@ T& Part(const SceneObject& parent, std::string_view path) {
     return *parent.FindChild(path)->Get<T>();
 }
 
-void ShowFace(int skin, Image& face, Image& eye) {
-    constexpr int kEyelessSkin = 23;
-    const auto& sheet = HeroSkinSpriteResources::sourceSpriteArray.at(skin);
-    face.SetSprite(sheet.at(0));
-    eye.Object().SetActive(sheet.size() > 1 && skin != kEyelessSkin);
-    if (sheet.size() > 1) eye.SetSprite(sheet[1]);
-}
-
 bool IsGameOver() {
     const auto& players = GameNetManager::Ins->netSyncList;
     return NetSync::Ins && !players.empty() && NetSync::Ins->isDeath() &&
@@ -132,7 +124,10 @@ void ScorePanel::ShowPlayers() {
 }
 
 void ScorePanel::Face::Show(const NetSync& player) {
-    ShowFace(player.heroSkinOnAuthor.Get(), *image, *eye);
+    const int skin = player.heroSkinOnAuthor.Get();
+    image->SetSprite(HeroSkinSpriteResources::sourceSpriteArray.at(skin).at(0));
+    eye->SetSprite(HeroSkinSpriteResources::EyeOf(skin));
+    eye->Object().SetActive(eye->GetSprite() != nullptr);
     score->SetText(std::to_string(player.score.Get()));
     if (source == player.nickNameOnAuthor.Get()) return;
     std::string name = source = player.nickNameOnAuthor.Get();

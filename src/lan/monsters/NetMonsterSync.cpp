@@ -1,6 +1,7 @@
 #include "lan/monsters/NetMonsterSync.h"
 
 #include "lan/GameNetManager.h"
+#include "lan/NetSceneBuilder.h"
 #include "lan/NetSync.h"
 #include "objects/monsters/Monster.h"
 #include "utility/VectorTool.h"
@@ -25,6 +26,10 @@ void NetMonsterSync::SyncDeath() const {
 
 void NetMonsterSync::OnWake() {
     monster = Object().Get<Monster>();
+}
+
+void NetMonsterSync::OnSpawned() {
+    if (!IsServer() && NetSceneBuilder::Ins) NetSceneBuilder::Ins->HoldUntilBuilt(Object());
 }
 
 void NetMonsterSync::OnFrame() {

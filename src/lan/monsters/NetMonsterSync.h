@@ -23,6 +23,7 @@ public:
 
 private:
     void OnWake() override;
+    void OnSpawned() override;
     void OnFrame() override;
 
     Handle<Monster> monster;

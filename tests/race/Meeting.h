@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <list>
+
+#include "race/Racer.h"
+
+namespace brimblet::test {
+
+/// Games that race each other over loopback sockets, stepped in lockstep. The parameter is the percentage of
+/// the packets between the host and each client that is lost. Whatever is awaited in vain throws.
+class Meeting : public testing::TestWithParam<int> {
+protected:
+    using Check = std::function<bool(Racer&)>;
+
+    enum class Role { Host, Client };
+
+    /// A game that waits in its lobby. A client reaches the host through a link of its own.
+    Racer& Launch(std::string nickName, Role role = Role::Client);
+    /// Launches them all; the first hosts, and the others tap its entry together.
+    void StartRace(const std::vector<std::string>& nickNames);
+    /// Waits for the host's entry in that lobby, and taps it.
+    void TapHostEntry(Racer& racer);
+    Racer& Player(std::string_view nickName);
+    /// Ends its process with SIGKILL.
+    void Kill(Racer& racer);
+
+    void Step(int frames);
+    void Await(std::string_view what, const std::function<bool()>& done);
+    /// Until `check` holds on every game at once.
+    void AwaitAll(std::string_view what, const Check& check);
+    void AwaitPlayers(std::size_t count);
+    /// Until every scoreboard has these lines, in any order among equal scores.
+    void AwaitScores(const Racer::Scores& scores);
+    /// Until every peer has the host's blocks, from that of `lowestLevel` up, and its clock.
+    void AwaitSameRace(int lowestLevel);
+    /// Until the heroes are alive and at rest in the room of `level`, no two in each other, and every peer
+    /// shows each where it is.
+    void AwaitAllFreeIn(int level);
+
+    /// Puts the hero over the line into `level`, and waits for the portal to bring the others.
+    void Enter(Racer& leader, int level);
+    /// Puts the hero on one monster of its level after another, until `done`.
+    void RunIntoMonsters(Racer& racer, const std::function<bool()>& done);
+    void Die(Racer& racer);
+
+    void TearDown() override;
+
+    RacePorts ports;
+    std::list<Racer> racers;
+
+private:
+    void RunAll(const std::string& command);
+};
+
+}  // namespace brimblet::test
