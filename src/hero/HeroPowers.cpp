@@ -68,6 +68,8 @@ void Hero::RemoteBlinkStep() {
 }
 
 bool Hero::Blink(const Countdown& invulnerability) {
+    // A copy blinks a little later than its player's hero, which may have died by then.
+    if (mIsDeath) return false;
     const bool over = invulnerability.IsCountdownOver();
     ShowFace(over || std::fmod(Clock::Now(), kFaceBlinkPeriod) > kFaceBlinkPeriod / 2);
     return !over;
