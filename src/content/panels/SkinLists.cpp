@@ -1,0 +1,137 @@
+#include "content/panels/SkinLists.h"
+
+#include "content/panels/Parts.h"
+#include "engine/widgets/ScrollView.h"
+#include "progress/HeroSkinSpriteResources.h"
+#include "ui/pause/MultiButton.h"
+#include "ui/pause/ScrollUnit.h"
+#include "ui/pause/SkinImage.h"
+#include "ui/pause/SkinName.h"
+#include "ui/pause/SkinTabRoot.h"
+
+namespace brimblet::content {
+
+using namespace ui;
+
+namespace {
+
+// From the bottom of the card up.
+constexpr float kButtonBottom = 16.0f;
+constexpr float kRowBottom = 114.0f;
+constexpr float kRowHeight = 96.0f;
+constexpr float kRowTop = kRowBottom + kRowHeight;
+constexpr float kNameHeight = 52.0f;
+
+constexpr float kPitch = 96.0f;
+constexpr Vec2 kSlotSize{86.0f};
+constexpr Color kStageColor = Color::Hex(0x4C63A8);
+
+/// A card whose cells have yet to be added.
+struct Card {
+    SkinTabRoot& list;
+    SceneObject& row;
+    SceneObject& stage;
+};
+
+MaterialPtr LockMaterial(float hidden) {
+    auto material = std::make_shared<Material>(Shader::Find("silhouette"));
+    material->SetColor(Role::Fill, theme::Sunken.WithAlpha(hidden));
+    return material;
+}
+
+Card AddCard(SceneObject& parent, std::string name, const Place& place, const ListClasses& classes, int cells,
+             float stageBottom) {
+    SceneObject& card = Box(parent, std::move(name), place, theme::Sunken, 30).Object();
+    const Vec2 size = RectTransform::Of(card).Size();
+    SceneObject& stage = Box(card, "Stage", Fill(10, stageBottom, 10, 10), theme::Panel, 22).Object();
+    Glow(stage, Fill(), kStageColor);
+
+    // Half a card of room at each end lets the first and the last cell reach the centre.
+    const float length = size.x + kPitch * static_cast<float>(cells - 1);
+    SceneObject& row = Node(card, "Row", Bottom({length, kRowHeight}, {0, kRowBottom + kRowHeight / 2}));
+    auto& view = card.Add<ScrollView>();
+    view.content = RectTransform::Of(row);
+    view.snapCells = cells;
+
+    // The focused cell has left its slot, and this points to where it went.
+    SceneObject& marker = Box(card, "Marker", Bottom(kSlotSize, {0, kRowBottom + kRowHeight / 2}), theme::Accent, 20).Object();
+    Icon(marker, "up", Center({44, 44}), theme::Panel);
+    marker.SetSiblingIndex(1);
+    return {classes.addList(card), row, stage};
+}
+
+Place SlotPlace(const Card& card, int index, Vec2 size) {
+    const float first = (RectTransform::Of(card.list.Object()).Width() - RectTransform::Of(card.row).Width()) / 2;
+    return Center(size, {first + kPitch * static_cast<float>(index), 0});
+}
+
+/// `zoom` is its scale on the stage.
+SkinImage& AddCell(const Card& card, SpritePtr sprite, float size, float zoom, MaterialPtr lockMaterial) {
+    const int index = card.list.GetUnitCount();
+    const std::string number = std::to_string(index);
+    SceneObject& slot = Node(card.row, "Slot " + number, SlotPlace(card, index, {kPitch, kRowHeight}));
+    slot.SetSiblingIndex(0);
+    slot.Add<Button>().Bind<&SkinTabRoot::ScrollTo>(card.list, index);
+    Box(slot, "Tile", Center(kSlotSize), kStageColor.WithAlpha(0.5f), 20);
+
+    SceneObject& cell = Picture(card.row, "Cell " + number, SlotPlace(card, index, Vec2(size)), std::move(sprite)).Object();
+    auto& unit = cell.Add<ScrollUnit>();
+    unit.scaleOnTarget = zoom;
+    unit.stage = card.stage;
+    unit.pool = card.row;
+    card.list.unitArray.emplace_back(unit);
+
+    auto& look = cell.Add<SkinImage>();
+    look.lockMaterial = std::move(lockMaterial);
+    look.padlock = Icon(cell, "lock", Center({26, 26}), theme::Muted).Object();
+    look.usingFlag = Label(cell, "Using", BottomRow(0, 24), 16).Object().SetActive(false);
+    return look;
+}
+
+Button& AddUseButton(SkinTabRoot& list, const ListClasses& classes, int type) {
+    const ButtonParts parts = PillButton(list.Object(), "Use Button", BottomRow(kButtonBottom, kTouchSize, 64));
+    // It fades by itself, and its label has to stay readable.
+    parts.button.disabledTint = Color::White();
+    auto& button = classes.addButton(parts.object);
+    button.type = type;
+    button.focus = list;
+    button.text = parts.label;
+    button.padlock = Icon(parts.label->Object(), "lock", Center({40, 40}), theme::Panel).Object().SetActive(false);
+    return parts.button;
+}
+
+}  // namespace
+
+SkinTabRoot& AddHeroList(SceneObject& parent, const Place& place, const ListClasses& classes) {
+    // A hero's body is about half as wide as its picture.
+    constexpr float kCellSize = 100.0f;
+    const Card card = AddCard(parent, "Heroes", place, classes, Archive::kHeroSkinCount, kRowTop + kNameHeight);
+    const float zoom = std::min(RectTransform::Of(card.stage).Height() * 1.1f / kCellSize, 4.2f);
+    const MaterialPtr locked = LockMaterial(1.0f);
+    for (int skin = 0; skin < Archive::kHeroSkinCount; ++skin) {
+        const SpritePtr& face = HeroSkinSpriteResources::sourceSpriteArray[skin].at(0);
+        SkinImage& look = AddCell(card, face, kCellSize, zoom, locked);
+        if (SpritePtr eye = HeroSkinSpriteResources::EyeOf(skin)) {
+            look.eye = Picture(look.Object(), "Eye", Fill(), std::move(eye)).Object();
+        }
+    }
+    Text& name = Label(card.list.Object(), "Name", BottomRow(kRowTop, kNameHeight, 24), 31);
+    classes.addName(name.Object()).skinTabRoot = card.list;
+    AddUseButton(card.list, classes, MultiButton::kHeroSkin).Bind<&SkinTabRoot::UnlockSkin>(card.list);
+    return card.list;
+}
+
+SkinTabRoot& AddStyleList(SceneObject& parent, const Place& place, const ListClasses& classes) {
+    const Card card = AddCard(parent, "Styles", place, classes, Archive::kArtStyleCount, kRowTop + 8);
+    card.list.isScene = true;
+    const Vec2 room = RectTransform::Of(card.stage).Size() - 28.0f;
+    const MaterialPtr locked = LockMaterial(0.45f);
+    for (const SpritePtr& picture : StylePictures()) {
+        SceneObject& padlock = *AddCell(card, picture, kSlotSize.x, std::min(room.x, room.y) / kSlotSize.x, locked).padlock;
+        padlock.Get<Image>()->SetColor(theme::Paper);
+    }
+    AddUseButton(card.list, classes, MultiButton::kArtStyle).Bind<&SkinTabRoot::UnlockScene>(card.list);
+    return card.list;
+}
+
+}  // namespace brimblet::content
