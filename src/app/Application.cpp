@@ -10,6 +10,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
@@ -43,6 +44,7 @@ Application::Application(const Options& options) : mStartScene(options.scene) {
     Paths::SetPersistentData(options.dataDir.empty() ? Paths::DefaultPersistentData() : options.dataDir);
     Preferences::Open(Paths::PersistentData() / kPreferencesFile);
     World::SceneLoaded().Connect(*this, Preferences::Checkpoint);
+    Camera::aboutToRender.Connect(*this, &Application::NeedGraphics);
     Host::Install(std::make_shared<DesktopHost>(AskToQuit));
     content::RegisterAll();
 }

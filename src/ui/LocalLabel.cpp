@@ -5,7 +5,7 @@
 
 namespace brimblet {
 
-void LocalLabel::OnStart() {
+void LocalLabel::OnWake() {
     LocalText::Ins().onSetLanguage.Connect(*this, &LocalLabel::Refresh);
     Refresh();
 }

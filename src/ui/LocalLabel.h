@@ -13,7 +13,7 @@ public:
     explicit LocalLabel(std::string key) : mKey(std::move(key)) {}
 
 private:
-    void OnStart() override;
+    void OnWake() override;
     void Refresh();
 
     std::string mKey;

@@ -1,16 +1,20 @@
-// Photographs one spot of the tower in every art style, for the lists that offer them. Build the target
+// Photographs a small staged scene in every art style, for the lists that offer them. Build the target
 // "style-pictures" after changing a style or the look of the tower.
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
 #include "app/Application.h"
+#include "content/objects/CoinTemplates.h"
+#include "content/objects/MonsterTemplates.h"
+#include "content/tower/TowerPieces.h"
 #include "drive/Controls.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
-#include "hero/BigBridge.h"
 #include "hero/camera/CameraRenderImage.h"
 #include "hero/style/ColorStyleSwitcher.h"
+#include "hero/level/LevelRoot.h"
+#include "levels/builders/SceneBuilderRandomMode.h"
 #include "progress/Archive.h"
 #include "utility/SceneNames.h"
 
@@ -18,10 +22,7 @@ namespace {
 
 using namespace brimblet;
 
-#define ENV(n, d) (std::getenv(n) ? std::atoi(std::getenv(n)) : d)
-const int kSeed = ENV("S", 1);
-constexpr int kLevel = 40;
-const Vec2 kHeroAt{0.0f, static_cast<float>(ENV("Y", 12))};
+constexpr Vec2 kHeroAt{0.0f, 12.0f};
 constexpr int kFramesToSettle = 60;
 
 constexpr int kSide = 400;
@@ -47,18 +48,33 @@ Pixels Tile(const Pixels& view) {
     return tile;
 }
 
+void Stage(Vec2 centre) {
+    const auto put = [centre](const Template& source, Vec2 at) -> SceneObject& {
+        return Spawn(source, {{centre + at, 0.0f}});
+    };
+    for (const Rect block : {Rect{-3.0f, -1.5f, 2.5f, 1.0f}, Rect{-3.0f, -2.5f, 2.0f, 1.0f},
+                             Rect{0.5f, -2.0f, 2.5f, 1.0f}, Rect{0.75f, 0.5f, 2.25f, 0.5f}}) {
+        put(content::RigidBlockTemplate(), block.Center()).GetTransform().SetLocalScale({block.Size(), 1.0f});
+    }
+    put(content::MonsterTemplates()[0], {1.3f, -0.7f});
+    put(content::MonsterTemplates()[2], {-1.25f, 1.35f});
+    for (const Vec2 at : {Vec2{0.1f, 1.15f}, Vec2{0.7f, 1.5f}, Vec2{1.35f, 1.5f}}) put(content::PlacedCoinTemplate(), at);
+    drive::Place(centre + Vec2{-0.45f, 0.3f});
+}
+
 void TakePictures(const std::filesystem::path& folder, const std::filesystem::path& record) {
     std::filesystem::remove(record / "prefs.db");
-    Application application({.dataDir = record, .seed = kSeed});
-    Screen::SetSize(512, 909);
+    Application application({.dataDir = record, .seed = 1});
     application.Start();
     Archive::SetHasTutorial(true);
-    Archive::SetCheckPointLevel(kLevel);
     World::LoadSceneNow(scenes::Game);
+    World::FindFirst<SceneBuilderRandomMode>()->SetEnabled(false);
+    for (const LevelRoot* root : World::FindAll<LevelRoot>()) root->Object().Destroy();
     for (int frame = 0; frame < kFramesToSettle; ++frame) {
         drive::Place(kHeroAt);
         drive::Step(1);
     }
+    Stage(CameraRenderImage::Ins->Object().Position());
 
     Clock::SetTimeScale(0.0f);
     for (int style = 0; style < Archive::kArtStyleCount; ++style) {

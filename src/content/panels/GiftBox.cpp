@@ -54,9 +54,8 @@ void AddStage(GiftBoxScene& gift, GiftMotion& motion) {
     motion.shadow = Glow(spot, Center({440, 90}, {0, -150}), Color::Black());
 
     // It stands on its pivot, so that it squashes against the ground.
-    Place standing = Center(kBoxSize, {0, -150});
-    standing.pivot.y = 0.07f;
-    motion.box = RectTransform::Of(Node(Node(spot, "Ground", Center({0, 0}, standing.position)), "Box", {.size = kBoxSize, .pivot = standing.pivot}));
+    SceneObject& ground = Node(spot, "Ground", Center({0, 0}, {0, -150}));
+    motion.box = Put(ground.AddChild("Box"), {.size = kBoxSize, .pivot = {0.5f, 0.07f}});
     motion.body = Picture(motion.box->Object(), "Body", Fill(), Sprite::FromSvg("art/gift/box.svg", "body"));
     motion.lid = Picture(motion.box->Object(), "Lid", Fill(), Sprite::FromSvg("art/gift/box.svg", "lid"));
 
@@ -73,7 +72,6 @@ void AddStage(GiftBoxScene& gift, GiftMotion& motion) {
                                              .endAlpha = 0.3f,
                                              .unscaledTime = true},
                                             ParticleShape::Dot);
-    gift.flyinParticle->Object().SetSiblingIndex(3);
 }
 
 void AddHero(GiftBoxScene& gift, GiftMotion& motion) {
@@ -112,7 +110,7 @@ void AddBurst(SceneObject& overlay, GiftBoxScene& gift) {
                             .unscaledTime = true},
                            ParticleShape::Sparkle),
         AddWidgetParticles(overlay, "Ring", spot,
-                           {.lifetime = {0.45f}, .size = {2.0f}, .endSize = 6.0f, .endAlpha = 0.0f, .unscaledTime = true},
+                           {.lifetime = {0.3f}, .size = {2.0f}, .startColor = theme::Gold, .endSize = 4.5f, .endAlpha = 0.0f, .unscaledTime = true},
                            ParticleShape::Ring)};
 }
 

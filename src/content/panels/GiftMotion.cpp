@@ -14,7 +14,6 @@ constexpr float kBobSeconds = 2.0f;
 constexpr float kShowUpSeconds = 0.6f;
 
 constexpr float kHeroScale = 4.6f;
-constexpr Color kCalmLight = Color::Hex(0x4C63A8);
 
 /// From 0 to 1 and a little beyond, and back to 1.
 float Spring(float share) {
@@ -46,8 +45,8 @@ struct Moment {
         parts.lid->GetRect().SetAnchoredPosition(lidOffset).Object().GetTransform().SetLocalAngles({0, 0, lidTilt});
         parts.body->SetAlpha(bodyAlpha);
         parts.shadow->SetAlpha(0.8f * bodyAlpha * Clamp01(1.0f - height / 600.0f));
-        parts.glow->SetColor(Mix(kCalmLight, theme::Gold.WithAlpha(0.85f), light));
-        parts.rays->SetColor(Mix(kCalmLight.WithAlpha(0.35f), theme::Gold.WithAlpha(0.6f), light));
+        parts.glow->SetColor(Mix(theme::Spotlight, theme::Gold.WithAlpha(0.85f), light));
+        parts.rays->SetColor(Mix(theme::Spotlight.WithAlpha(0.35f), theme::Gold.WithAlpha(0.6f), light));
         parts.flash->SetAlpha(flash);
         parts.hint->SetActive(hinting);
         parts.hero->SetActive(heroSize > 0.0f)

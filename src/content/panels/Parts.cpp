@@ -38,8 +38,12 @@ void Pulse(SceneObject& object, float share) {
          }});
 }
 
+ButtonParts AddCornerButton(SceneObject& topBar, std::string name, std::string_view icon, Color color, Vec2 cell) {
+    return RoundButton(topBar, std::move(name), Right({56, 56}, (cell - Vec2(0.5f, 0.0f)) * kTouchSize), icon, color);
+}
+
 ButtonParts AddPriceButton(SceneObject& row, std::string name) {
-    return PillButton(row, std::move(name), Right({136, 68}, {-82, 0}), theme::Gold, "coin", 28);
+    return PillButton(row, std::move(name), Right(kPriceButtonSize, {-82, 0}), theme::Gold, "coin", 28);
 }
 
 GiftBar AddGiftBar(SceneObject& parent, const Place& place) {
@@ -57,7 +61,7 @@ const std::vector<SpritePtr>& StylePictures() {
     // Never destroyed: a texture must not be released after its context has gone.
     static auto& pictures = *new std::vector<SpritePtr>;
     while (pictures.size() < Archive::kArtStyleCount) {
-        const auto file = Paths::Assets() / fmt::format("art/styles/{:02}.png", pictures.size());
+        const auto file = Paths::Asset(fmt::format("art/styles/{:02}.png", pictures.size()));
         pictures.push_back(
             std::make_shared<Sprite>(Sprite{.texture = std::make_shared<Texture>(Pixels::LoadPng(file))}));
     }

@@ -67,8 +67,10 @@ void AddReward(SceneObject& row, int index) {
     parts.button.disabledTint = Color::White();
     // Only a reward that can be claimed looks like a button.
     parts.image.SetColor(theme::Panel.WithAlpha(0.1f));
-    SceneObject& face = BlankButton(parts.object, "Face", Center(kPriceButtonSize), theme::Gold, 30).object;
-    face.Get<Button>()->SetEnabled(false);
+    Image& gold = Box(parts.object, "Face", Center(kPriceButtonSize), theme::Gold);
+    gold.SetSprite(parts.image.GetSprite());
+    gold.borderScale = parts.image.borderScale;
+    SceneObject& face = gold.Object();
     face.SetSiblingIndex(0);
     Pulse(face, 0.04f);
 
@@ -125,7 +127,6 @@ void AddCard(SceneObject& card, QuestUI& panel, ShareTextureUI& share) {
 }  // namespace
 
 void AddQuests(SceneObject& topBar, ShareTextureUI& share) {
-    const Vec2 screen = CanvasSize();
     // As wide as the screen, so that sliding by its width takes the card out of sight.
     SceneObject& object = Node(NewCanvas("Quests", order::Quests), "QuestUI", Fill(0, 0, 0, kTopBarHeight));
     auto& panel = object.Add<QuestUI>();
@@ -135,7 +136,7 @@ void AddQuests(SceneObject& topBar, ShareTextureUI& share) {
     SceneObject& root = Node(object, "Quest").SetActive(false);
     panel.newQuestAnimRootObject = root;
     Blocker(root, "Outside", Color::Clear()).Object().Add<OutsideTouch>().touched = {panel, [&panel] { panel.OpenHide(false); }};
-    Image& card = Panel(root, "Bottom", Top({std::min(PanelWidth(), screen.x), kHeight}, {0, -kHeight / 2}));
+    Image& card = Panel(root, "Bottom", Top({PanelWidth(), kHeight}, {0, -kHeight / 2}));
     panel.newQuestAnimBottomRectTransform = card.GetRect();
     AddCard(card.Object(), panel, share);
 }

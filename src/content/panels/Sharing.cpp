@@ -50,7 +50,7 @@ void AddComposer() {
     SceneObject& layout = object.AddChild("Layout");
     layout.Add<Canvas>().DrawBy(camera, kPictureSize);
     SceneObject& column = Node(layout, "Column", Fill(4, 0, 272, 0));
-    Glow(column, Center({330, 300}, {0, 20}), Color::Hex(0x4C63A8));
+    Glow(column, Center({330, 300}, {0, 20}), theme::Spotlight);
     Picture(column, "Title", Row(12, 62, 22), Sprite::FromSvg("art/logos/title.svg"));
     const Place face = Center({150, 150}, {0, 8});
     composer.faceImage = {Picture(column, "Face", face, nullptr), Picture(column, "Eye", face, nullptr)};

@@ -24,7 +24,7 @@ constexpr float kNameHeight = 52.0f;
 
 constexpr float kPitch = 96.0f;
 constexpr Vec2 kSlotSize{86.0f};
-constexpr Color kStageColor = Color::Hex(0x4C63A8);
+constexpr Color kTileColor = Color::Hex(0x42548C);
 
 /// A card whose cells have yet to be added.
 struct Card {
@@ -44,7 +44,7 @@ Card AddCard(SceneObject& parent, std::string name, const Place& place, const Li
     SceneObject& card = Box(parent, std::move(name), place, theme::Sunken, 30).Object();
     const Vec2 size = RectTransform::Of(card).Size();
     SceneObject& stage = Box(card, "Stage", Fill(10, stageBottom, 10, 10), theme::Panel, 22).Object();
-    Glow(stage, Fill(), kStageColor);
+    Glow(stage, Fill(), theme::Spotlight);
 
     // Half a card of room at each end lets the first and the last cell reach the centre.
     const float length = size.x + kPitch * static_cast<float>(cells - 1);
@@ -54,9 +54,9 @@ Card AddCard(SceneObject& parent, std::string name, const Place& place, const Li
     view.snapCells = cells;
 
     // The focused cell has left its slot, and this points to where it went.
-    SceneObject& marker = Box(card, "Marker", Bottom(kSlotSize, {0, kRowBottom + kRowHeight / 2}), theme::Accent, 20).Object();
-    Icon(marker, "up", Center({44, 44}), theme::Panel);
-    marker.SetSiblingIndex(1);
+    const Vec2 centre{0, kRowBottom + kRowHeight / 2};
+    Box(card, "Marker", Bottom(Vec2(kRowHeight), centre), theme::Accent, 20).Object().SetSiblingIndex(1);
+    Icon(card, "up", Bottom({40, 40}, centre), theme::Accent);
     return {classes.addList(card), row, stage};
 }
 
@@ -72,7 +72,7 @@ SkinImage& AddCell(const Card& card, SpritePtr sprite, float size, float zoom, M
     SceneObject& slot = Node(card.row, "Slot " + number, SlotPlace(card, index, {kPitch, kRowHeight}));
     slot.SetSiblingIndex(0);
     slot.Add<Button>().Bind<&SkinTabRoot::ScrollTo>(card.list, index);
-    Box(slot, "Tile", Center(kSlotSize), kStageColor.WithAlpha(0.5f), 20);
+    Box(slot, "Tile", Center(kSlotSize), kTileColor, 15);
 
     SceneObject& cell = Picture(card.row, "Cell " + number, SlotPlace(card, index, Vec2(size)), std::move(sprite)).Object();
     auto& unit = cell.Add<ScrollUnit>();
@@ -83,7 +83,8 @@ SkinImage& AddCell(const Card& card, SpritePtr sprite, float size, float zoom, M
 
     auto& look = cell.Add<SkinImage>();
     look.lockMaterial = std::move(lockMaterial);
-    look.padlock = Icon(cell, "lock", Center({26, 26}), theme::Muted).Object();
+    look.padlock = Box(cell, "Padlock", Center({30, 30}), theme::Sunken).Object();
+    Icon(*look.padlock, "lock", Fill(5), theme::Muted);
     look.usingFlag = Label(cell, "Using", BottomRow(0, 24), 16).Object().SetActive(false);
     return look;
 }
@@ -104,9 +105,9 @@ Button& AddUseButton(SkinTabRoot& list, const ListClasses& classes, int type) {
 
 SkinTabRoot& AddHeroList(SceneObject& parent, const Place& place, const ListClasses& classes) {
     // A hero's body is about half as wide as its picture.
-    constexpr float kCellSize = 100.0f;
+    constexpr float kCellSize = 92.0f;
     const Card card = AddCard(parent, "Heroes", place, classes, Archive::kHeroSkinCount, kRowTop + kNameHeight);
-    const float zoom = std::min(RectTransform::Of(card.stage).Height() * 1.1f / kCellSize, 4.2f);
+    const float zoom = std::min(RectTransform::Of(card.stage).Height() / kCellSize, 4.2f);
     const MaterialPtr locked = LockMaterial(1.0f);
     for (int skin = 0; skin < Archive::kHeroSkinCount; ++skin) {
         const SpritePtr& face = HeroSkinSpriteResources::sourceSpriteArray[skin].at(0);
@@ -125,10 +126,9 @@ SkinTabRoot& AddStyleList(SceneObject& parent, const Place& place, const ListCla
     const Card card = AddCard(parent, "Styles", place, classes, Archive::kArtStyleCount, kRowTop + 8);
     card.list.isScene = true;
     const Vec2 room = RectTransform::Of(card.stage).Size() - 28.0f;
-    const MaterialPtr locked = LockMaterial(0.45f);
+    const MaterialPtr locked = LockMaterial(0.3f);
     for (const SpritePtr& picture : StylePictures()) {
-        SceneObject& padlock = *AddCell(card, picture, kSlotSize.x, std::min(room.x, room.y) / kSlotSize.x, locked).padlock;
-        padlock.Get<Image>()->SetColor(theme::Paper);
+        AddCell(card, picture, kSlotSize.x, std::min(room.x, room.y) / kSlotSize.x, locked);
     }
     AddUseButton(card.list, classes, MultiButton::kArtStyle).Bind<&SkinTabRoot::UnlockScene>(card.list);
     return card.list;

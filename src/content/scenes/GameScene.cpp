@@ -3,6 +3,7 @@
 #include "content/CameraRig.h"
 #include "content/heroes/HeroTemplates.h"
 #include "content/objects/LevelTemplates.h"
+#include "content/panels/GamePanels.h"
 #include "content/scenes/PlayScene.h"
 #include "content/tutorial/TutorialCourse.h"
 #include "content/tutorial/TutorialPanel.h"
@@ -39,6 +40,7 @@ void BuildGameScene() {
     AddTutorialCourse();
 
     AddTutorialPanel();
+    AddGamePanels();
     AddBackKey();
     AddBanner();
     AddGameCover();

@@ -33,7 +33,8 @@ void AddBackKey() {
 
 void AddBanner() {
     SceneObject& canvas = NewCanvas("MessageCanvas", order::Banner);
-    const Place place = Top({PanelWidth() - 24, 88}, {0, -215});
+    // Over the quest panel it hides no more than the title.
+    const Place place = Top({PanelWidth(), 78}, {0, -139});
     SceneObject& body = Panel(canvas, "Body", place, kRound).Object().SetActive(false);
     body.Get<Image>()->blocksTouches = false;
     Icon(body, "star", Left({46, 46}, {48, 0}), theme::Gold);

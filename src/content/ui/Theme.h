@@ -18,6 +18,8 @@ inline constexpr Color Gold = Color::Hex(0xFFC928);
 /// Attention dots.
 inline constexpr Color Alert = Color::Hex(0xFF4D5E);
 inline constexpr Color Rim = Paper.WithAlpha(0.22f);
+/// The light behind something on show.
+inline constexpr Color Spotlight = Color::Hex(0x4C63A8);
 /// Dims what lies behind a panel.
 inline constexpr Color Shade = Color::Hex(0x0B1020, 0.6f);
 

@@ -30,6 +30,7 @@ const std::vector<Camera*>& Camera::All() {
 }
 
 void Camera::Render() {
+    aboutToRender.Emit();
     CameraPass(*this, Output::OfWindow()).Draw();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
@@ -45,6 +46,9 @@ public:
     bool offersDepthNormals = false;
     /// If set, only materials whose shader has the same render type are drawn, and with this shader.
     std::shared_ptr<const Shader> replacementShader;
+
+    /// Raised before a camera draws outside a frame's drawing, which may be the first need of a context.
+    static inline Signal<> aboutToRender;
 
     Camera();
     ~Camera() override;
