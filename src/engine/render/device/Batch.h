@@ -19,7 +19,11 @@ struct PackedColor {
     PackedColor() = default;
     PackedColor(Color color, float alpha = 1.0f) {
         const float scale = Clamp01(color.a * alpha) * 255.0f;
-        const auto pack = [scale](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * scale + 0.5f); };
+        const auto pack = [scale](float channel) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every
+            // vertex.
+            return static_cast<std::uint8_t>(Clamp01(channel) * scale + 0.5f);
+        };
         r = pack(color.r);
         g = pack(color.g);
         b = pack(color.b);
