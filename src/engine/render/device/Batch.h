@@ -20,8 +20,8 @@ struct PackedColor {
     PackedColor(Color color, float alpha = 1.0f) {
         const float scale = Clamp01(color.a * alpha) * 255.0f;
         const auto pack = [scale](float channel) {
-            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every
-            // vertex.
+            // It is never negative, and lround would be a call for every vertex.
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings)
             return static_cast<std::uint8_t>(Clamp01(channel) * scale + 0.5f);
         };
         r = pack(color.r);
