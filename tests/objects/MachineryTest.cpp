@@ -1,13 +1,20 @@
+#include "content/objects/ProjectileTemplates.h"
+#include "content/objects/ShooterTemplates.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "hero/BigBridge.h"
 #include "objects/blocks/ConveyorBelts.h"
 #include "objects/blocks/DepthSwitches.h"
 #include "objects/blocks/LockRigid.h"
 #include "objects/blocks/OneTwoPush.h"
+#include "objects/blocks/Rigid.h"
 #include "objects/movers/MovementComponent.h"
+#include "objects/movers/MovementPool.h"
 #include "objects/movers/Rotators.h"
 #include "objects/movers/SwitchableMovement.h"
+#include "objects/projectiles/SawsBullet.h"
+#include "objects/shooters/Gun.h"
 #include "objects/switches/Launchers.h"
 #include "objects/switches/Switches.h"
 #include "support/PlayTest.h"
@@ -123,6 +130,51 @@ TEST_F(MachineryTest, ALauncherStartsItsCrusherAtOnceAndItsMoverHalfASecondLater
     Step(45);
     EXPECT_NEAR(crusher.speedOutput->Speed.x, -4.0f, 0.01f);
     EXPECT_GT(mover.target->Position().y, 0.1f);
+}
+
+TEST_F(MachineryTest, AGunThatASwitchReleasesFiresAWholeCycleLater) {
+    Gun& gun = *Spawn(content::GunTemplates()[0], {{-3, 4, 0}}).Get<Gun>();
+    gun.StartDelay = 0.0f;
+    gun.SetSwitchDelayTime(1000.0f);
+    auto& launcher = World::Create("launcher").Add<OnceLauncher2>();
+    launcher.mGunArray = {gun};
+    AddSwitch<Switch>(launcher);
+
+    StandAt(kOffSwitch, gun.Interval + 1.0f);
+    StandAt(kOnSwitch, gun.Interval - 0.1f);
+    EXPECT_EQ(World::FindFirst<SawsBullet>(), nullptr);
+    StepSeconds(0.2f);
+    EXPECT_NE(World::FindFirst<SawsBullet>(), nullptr);
+}
+
+TEST_F(MachineryTest, ABlockIsSolidUpToItsOwnDepth) {
+    auto& block = AddBlock({-3, 3}, {-2, 4}).Add<ColliderAutoHS>();
+    block.z = 1.0f;
+    for (const auto& [depth, solid] : {std::pair{1.1f, false}, {1.0f, true}}) {
+        block.mTransform().SetPosition({-2.5f, 3.5f, depth});
+        Step();
+        EXPECT_EQ(block.mBoxCollider2D()->Enabled(), solid) << depth;
+    }
+}
+
+TEST_F(MachineryTest, ANewMaterialReachesTheBlocksThatAreLeft) {
+    SceneObject& kept = World::Create("kept");
+    const auto& look = kept.Add<MeshRenderer>();
+    kept.Add<Rigid>();
+    World::Create("gone").Add<Rigid>().Object().Destroy();
+    Step();
+    const MaterialPtr material = Material::Plain();
+    Rigid::StyleChange.Emit(material);
+    EXPECT_EQ(look.material, material);
+}
+
+TEST_F(MachineryTest, AMoverPoolKeepsARingForTheTemplateThatTheEighthValueNames) {
+    auto& pool = World::Create("pool").Add<MovementPool>();
+    pool.mPoolSize = 2;
+    pool.mSourceUnit = {content::PlainBulletTemplate(), content::FlyingSawTemplate()};
+    for (const float type : {1.0f, 0.0f, 1.9f, 1.0f}) MovementPool::Ins->Leaping({0, 5, 0, 0, 0, 0, 0, type});
+    EXPECT_EQ(pool.Object().Children().size(), 3U);
+    EXPECT_EQ(World::FindAll<SawsBullet>().size(), 2U);
 }
 
 TEST_F(MachineryTest, ASwitchedMoverIsSolidOnlyInFrontOfThePlayPlane) {

@@ -7,6 +7,7 @@
 #include "objects/monsters/Monster.h"
 #include "play/Route.h"
 #include "progress/Archive.h"
+#include "support/DriveProcess.h"
 #include "support/LogCapture.h"
 #include "support/PlayTest.h"
 
@@ -146,6 +147,31 @@ TEST_F(TowerTest, StaysThreeSegmentsAheadAndEveryRetryLandsInTheLevelsOwnRoom) {
         StepSeconds(1.0f);
         EXPECT_NEAR(HeroAt().y, bottom + 0.75f, 0.8f);
     }
+}
+
+TEST_F(TowerTest, ANewProcessResumesInTheOpenRoomOfTheLastLevelEntered) {
+    constexpr int kReached = 3;
+    StartGame();
+    for (int level = 1; level <= kReached; ++level) {
+        Place({0.0f, static_cast<float>(level) * SINGLE_LEVEL_HEIGHT + 0.5f});
+        Step(3);
+    }
+
+    // This game never quits, so the next one finds only what a sudden end would have left.
+    test::DriveProcess next(dataFolder.Path(), {"--scene", "Game"});
+    next.Run("step 180");
+    const nlohmann::json state = next.Run("state");
+    EXPECT_EQ(state["round"]["heroLevel"], kReached);
+    EXPECT_EQ(state["round"]["checkPointLevel"], kReached);
+    EXPECT_EQ(state["hero"]["dead"], false);
+    EXPECT_EQ(state["hero"]["inTutorial"], false);
+
+    const nlohmann::json sofas = next.Run("objects Sofa")["objects"];
+    const auto isOut = [](const nlohmann::json& sofa) { return sofa["active"] == true; };
+    ASSERT_EQ(std::count_if(sofas.begin(), sofas.end(), isOut), 1);
+    const nlohmann::json seat = (*std::find_if(sofas.begin(), sofas.end(), isOut))["position"];
+    EXPECT_NEAR(state["hero"]["x"], seat[0], 0.1f);
+    EXPECT_NEAR(state["hero"]["y"], seat[1], 0.8f);
 }
 
 TEST_F(TowerTest, ASecondVisitCountsItsMonstersAfresh) {
