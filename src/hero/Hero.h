@@ -94,7 +94,7 @@ private:
     void SuperModeStep();
     void ShieldStep();
     void RemoteBlinkStep();
-    /// Returns false, with the face shown again, once `invulnerability` is over.
+    /// Returns false, with the face shown again, once `invulnerability` is over. The dead stay hidden.
     bool Blink(const Countdown& invulnerability);
     void ShowFace(bool shown);
     /// Makes the template at that resource path a child of the hero.

@@ -1,3 +1,4 @@
+#include "engine/core/Resources.h"
 #include "engine/platform/Input.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
@@ -64,6 +65,29 @@ TEST_F(Lobby, ASlowTapJoinsAndAPendingJoinRefusesHostingAndEndsWithTheLobby) {
     TapButton("LANPrepareUI.ClickBack");
     EXPECT_EQ(World::SceneName(), scenes::Menu);
     EXPECT_FALSE(Manager().InSession());
+}
+
+TEST_F(Lobby, TheListGrowsWithItsEntriesAndScrollsToTheLast) {
+    Step();
+    SceneObject& list = LANPrepareUI::Ins->hostList->Object();
+    const RectTransform& rect = *list.Get<RectTransform>();
+    EXPECT_EQ(rect.Height(), 400.0f);
+    const auto entry = Resources<Template>::Load(HostListButton::kTemplatePath);
+    for (int i = 0; i < 6; ++i)
+        Spawn(*entry, {.parent = &list}).Get<HostListButton>()->Init("127.0.0.1", "Host:A");
+    Step();
+    EXPECT_EQ(rect.Height(), 600.0f);
+
+    const Vec2 bottom = list.Parent()->Get<RectTransform>()->ScreenRect().Center() - Vec2{0, 150};
+    for (int dragged = 0; dragged <= 300; dragged += 20) {
+        Input::Feed::Touch(0, bottom + Vec2{0, dragged});
+        Step();
+    }
+    Input::Feed::Lift(0);
+    StepSeconds(0.8f);
+    EXPECT_FALSE(Manager().InSession());
+    Tap(bottom);
+    EXPECT_FALSE(list.Children().back()->Get<Button>()->Interactable());
 }
 
 TEST_F(Lobby, ATakenPortLeavesTheButtonReadyForAnotherTry) {

@@ -138,6 +138,9 @@ TEST_F(RaceTest, ARivalsEventsShowOnItsCopyAndOwnEventsAreNotRepeated) {
     tell(calls::RpcGetShiled, kRival);
     tell(calls::RpcShiledConsume, kRival);
     EXPECT_TRUE(blinking && Find<DoubleLife>().ball->IsActive());
+    tell(calls::RpcDeath, kRival);
+    StepSeconds(3.0f);
+    EXPECT_FALSE(rival.FaceMeshObject->IsActive()) << "the end of the blink shows a dead hero";
 
     tell(calls::RpcSuperModeEnd, kRival);
     tell(calls::RpcSuperModeStart, kRival);

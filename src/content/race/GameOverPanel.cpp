@@ -40,18 +40,20 @@ void AddLevels(SceneObject& board) {
 
 /// The face is the root of its line, so that the name and the score come and go with it.
 void AddFace(SceneObject& list, int index) {
-    constexpr float kFace = 104.0f;
+    constexpr float kFace = 88.0f;
     constexpr float kFaceX = 48.0f;
+    // Hats need more room than feet.
+    constexpr float kFaceDrop = 5.0f;
     constexpr float kNameLeft = 96.0f;
     constexpr float kScoreWidth = 112.0f;
     const float top = static_cast<float>(index) * kLineStep;
     Box(list, "seat", Row(top, kLineHeight), theme::Sunken, 26);
 
-    const Place place = TopLeft(Vec2(kFace), {kFaceX, -top - kLineHeight / 2});
+    const Place place = TopLeft(Vec2(kFace), {kFaceX, -top - kLineHeight / 2 - kFaceDrop});
     SceneObject& face = Picture(list, fmt::format("heroFace[{}]", index), place, nullptr).Object();
     Picture(face, "eyeImage", Fill(), nullptr);
     const auto span = [](float left, float right) {
-        return Center({right - left, kLineHeight}, {(left + right) / 2 - kFaceX, 0});
+        return Center({right - left, kLineHeight}, {(left + right) / 2 - kFaceX, kFaceDrop});
     };
     const float scoreRight = InnerWidth() - kMargin;
     const float scoreLeft = scoreRight - kScoreWidth;
@@ -62,7 +64,8 @@ void AddFace(SceneObject& list, int index) {
 /// It is only offered to someone who races alone, so it takes the place of the other three lines.
 void AddRevival(SceneObject& root, ScorePanel& panel) {
     constexpr float kHeight = (kLines - 1) * kLineStep - kLineGap;
-    const Place place = Center({InnerWidth(), kHeight}, {0, kBoardY - kBoardHeight / 2 + kMargin + kHeight / 2});
+    const Place place =
+        Center({InnerWidth(), kHeight}, {0, kBoardY - kBoardHeight / 2 + kMargin + kHeight / 2});
     SceneObject& card = Box(root, "rebornPanel", place, theme::Raised, 26).Object();
     Localized(Label(card, "text", Row(28, 76, kMargin), 38), "reborn");
 
@@ -88,9 +91,11 @@ void AddGameOverPanel() {
     SceneObject& board =
         Panel(root, "Score board", Center({PanelWidth(), kBoardHeight}, {0, kBoardY}), 46).Object();
     AddLevels(board);
-    SceneObject& list = Node(board, "heroFaceList", BottomRow(kMargin, kLines * kLineStep - kLineGap, kMargin));
+    SceneObject& list =
+        Node(board, "heroFaceList", BottomRow(kMargin, kLines * kLineStep - kLineGap, kMargin));
     for (int index = 0; index < kLines; ++index) AddFace(list, index);
     AddRevival(root, panel);
+    Localized(Outlined(Paragraph(board, "waitingText", BottomRow(-108, 88, kMargin), 28)), "waitingForHost");
 
     const Place under = Center({InnerWidth(), 104}, {0, kBoardY - kBoardHeight / 2 - 76});
     const ButtonParts restart = PillButton(root, "restartButton", under, theme::Accent, "restart", 36);

@@ -2,9 +2,9 @@
 
 #include "content/panels/CoinCounter.h"
 #include "content/ui/Kit.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/VerticalLayout.h"
 #include "lan/display/NetNickNameList.h"
 #include "lan/display/NetSceneUI.h"
@@ -15,16 +15,17 @@ using namespace ui;
 
 namespace {
 
-constexpr Vec2 kBar{220.0f, 34.0f};
+constexpr Vec2 kBar{208.0f, 32.0f};
 constexpr float kBarGap = 5.0f;
 
 void BuildBar(SceneObject& bar) {
-    constexpr float kScoreWidth = 66.0f;
-    constexpr float kPadding = 13.0f;
+    constexpr float kScoreWidth = 58.0f;
+    constexpr float kPadding = 12.0f;
     Put(bar, Center(kBar));
-    Box(bar, "Ink", Fill(), theme::Panel);
+    Box(bar, "Ink", Fill(), theme::Panel.WithAlpha(0.85f));
     Box(bar, "backgroundImage", Fill(2, 2, kScoreWidth + kPadding + 6, 2), theme::Accent);
-    Label(bar, "nickName", Fill(kPadding, 0, kScoreWidth + 2 * kPadding, 0), 18, theme::Panel, TextAlign::Left);
+    Label(bar, "nickName", Fill(kPadding, 0, kScoreWidth + 2 * kPadding, 0), 18, theme::Panel,
+          TextAlign::Left);
     Label(bar, "score", Right({kScoreWidth, kBar.y}, {-kPadding - kScoreWidth / 2, 0}), 19, theme::Paper,
           TextAlign::Right);
 }

@@ -4,6 +4,7 @@
 
 #include "content/Sounds.h"
 #include "content/menu/Scenery.h"
+#include "content/panels/Chooser.h"
 #include "content/race/RaceManager.h"
 #include "content/ui/Kit.h"
 #include "content/ui/Shell.h"
@@ -18,6 +19,7 @@
 #include "lan/lobby/HostListPanelPerfectHeight.h"
 #include "lan/lobby/LANPrepareUI.h"
 #include "progress/Archive.h"
+#include "progress/CoinSave.h"
 #include "utility/SceneNames.h"
 
 namespace brimblet::content {
@@ -26,8 +28,9 @@ using namespace ui;
 
 namespace {
 
-constexpr float kMargin = 22.0f;
-constexpr float kPanelHeight = 780.0f;
+constexpr float kMargin = 24.0f;
+constexpr float kPanelBottom = 28.0f;
+constexpr float kPanelHeight = 972.0f;
 constexpr float kEntryGap = 10.0f;
 constexpr float kListHeight = HostListPanelPerfectHeight::kLeastHeight;
 
@@ -39,14 +42,15 @@ void BuildHostEntry(SceneObject& entry) {
 }
 
 void AddTitleBar(SceneObject& canvas, LANPrepareUI& lobby) {
-    SceneObject& bar = Node(canvas, "TopBar", Top({PanelWidth(), kTouchSize}, {0, -60}));
-    RoundButton(bar, "BackButton", Left({76, 76}, {44, 0}), "back").button.Bind<&LANPrepareUI::ClickBack>(lobby);
+    SceneObject& bar = Node(canvas, "TopBar", Top({PanelWidth(), kTouchSize}, {0, -70}));
+    RoundButton(bar, "BackButton", Left({76, 76}, {44, 0}), "back")
+        .button.Bind<&LANPrepareUI::ClickBack>(lobby);
     Localized(Outlined(Label(bar, "Title", Fill(96, 0, 96, 0), 50), 5), "lanGame");
 }
 
 void AddNickName(SceneObject& panel, LANPrepareUI& lobby) {
-    lobby.nameText = Label(panel, "NameLabel", Row(18, 40, 2 * kMargin), 23, theme::Muted, TextAlign::Left);
-    InputField& field = Field(panel, "NickName", Row(58, kTouchSize, kMargin), race::kMaxNickNameLength);
+    lobby.nameText = Label(panel, "NameLabel", Row(174, 40, 2 * kMargin), 23, theme::Muted, TextAlign::Left);
+    InputField& field = Field(panel, "NickName", Row(214, kTouchSize, kMargin), race::kMaxNickNameLength);
     field.changed.Connect(lobby, &LANPrepareUI::OnNickNameChange);
     lobby.nickNameInputField = field;
 }
@@ -79,7 +83,9 @@ void AddHostList(SceneObject& panel, LANPrepareUI& lobby) {
     lobby.searching = AddSearching(well);
 
     SceneObject& view = Node(well, "View", Fill(0, kEntryGap / 2, 0, kEntryGap / 2));
-    SceneObject& list = Node(view, "List", {.size = {0, kListHeight}, .anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}});
+    SceneObject& list =
+        Node(view, "List",
+             {.size = {0, kListHeight}, .anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}});
     list.Add<HostListPanelPerfectHeight>();
     auto& layout = list.Add<VerticalLayout>();
     layout.padding = kEntryGap / 2;
@@ -95,6 +101,7 @@ void BuildLobby() {
     AddBackKey();
     AddButtonClickPool();
     AddMusic();
+    World::Create("Record").Add<CoinSave>();
 
     SceneObject& canvas = NewCanvas("Lobby", order::Hud);
     auto& lobby = canvas.Add<LANPrepareUI>();
@@ -102,10 +109,13 @@ void BuildLobby() {
     AddTitleBar(canvas, lobby);
 
     SceneObject& panel =
-        Panel(canvas, "Panel", Bottom({PanelWidth(), kPanelHeight}, {0, kPanelHeight / 2 + 28}), 52).Object();
+        Panel(canvas, "Panel", Bottom({PanelWidth(), kPanelHeight}, {0, kPanelBottom + kPanelHeight / 2}), 52)
+            .Object();
+    AddChooser(panel, Row(kMargin + 4, kChooserButtonsHeight, kMargin));
     AddNickName(panel, lobby);
-    lobby.lanGameInfo = Paragraph(panel, "Info", Row(152, 78, kMargin), 23, theme::Muted);
-    const ButtonParts host = PillButton(panel, "HostButton", Row(234, 100, kMargin), theme::Accent, "people", 34);
+    lobby.lanGameInfo = Paragraph(panel, "Info", Row(318, 88, kMargin), 23, theme::Muted);
+    const ButtonParts host =
+        PillButton(panel, "HostButton", Row(416, 104, kMargin), theme::Accent, "people", 34);
     lobby.hostButton = host.button.Bind<&LANPrepareUI::ClickCreateHost>(lobby);
     AddHostList(panel, lobby);
 }

@@ -78,8 +78,8 @@ void ScorePanel::OnFrame() {
     if (over != isShown()) over ? ShowAtGameOver() : Hide();
     if (!over) return;
     Animate(ratio.Value(Clock::Delta()));
-    // Names and scores travel more slowly than deaths, and players may still come and go.
-    ShowPlayers();
+    // Names and scores travel more slowly than deaths.
+    for (Face& face : mFaces) face.Refresh();
 }
 
 void ScorePanel::Animate(float r) {
@@ -100,8 +100,10 @@ void ScorePanel::Animate(float r) {
 void ScorePanel::ShowAtGameOver() {
     ratio.SetTargetRatio(1.0f);
     ShowLevel();
+    ShowPlayers();
     ShowRevival();
     restartButton->SetActive(NetSync::Ins->IsServer());
+    scoreBoard->FindChild("waitingText")->SetActive(!NetSync::Ins->IsServer());
     root->SetActive(true);
 }
 
@@ -119,18 +121,19 @@ void ScorePanel::ShowPlayers() {
     const auto& players = GameNetManager::Ins->netSyncList;
     for (std::size_t i = 0; i < mFaces.size(); ++i) {
         mFaces[i].image->Object().SetActive(i < players.size());
-        if (i < players.size()) mFaces[i].Show(*players[i]);
+        mFaces[i].player = i < players.size() ? players[i] : nullptr;
     }
 }
 
-void ScorePanel::Face::Show(const NetSync& player) {
-    const int skin = player.heroSkinOnAuthor.Get();
+void ScorePanel::Face::Refresh() {
+    if (!player) return;
+    const int skin = player->heroSkinOnAuthor.Get();
     image->SetSprite(HeroSkinSpriteResources::sourceSpriteArray.at(skin).at(0));
     eye->SetSprite(HeroSkinSpriteResources::EyeOf(skin));
     eye->Object().SetActive(eye->GetSprite() != nullptr);
-    score->SetText(std::to_string(player.score.Get()));
-    if (source == player.nickNameOnAuthor.Get()) return;
-    std::string name = source = player.nickNameOnAuthor.Get();
+    score->SetText(std::to_string(player->score.Get()));
+    if (source == player->nickNameOnAuthor.Get()) return;
+    std::string name = source = player->nickNameOnAuthor.Get();
     std::erase(name, race::kNickNameEnd);
     nickName->SetText(name);
 }

@@ -25,6 +25,7 @@ public:
 private:
     /// One player's line.
     struct Face {
+        Handle<NetSync> player;
         Handle<Image> image;
         Handle<Image> eye;
         Handle<Text> nickName;
@@ -32,7 +33,8 @@ private:
         /// The marked nickname that `nickName` was made from.
         std::string source;
 
-        void Show(const NetSync& player);
+        /// Keeps the last result of a player who has left.
+        void Refresh();
     };
 
     void OnWake() override;
