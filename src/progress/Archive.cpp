@@ -73,7 +73,10 @@ struct Writer {
         Preferences::SetString(key, field);
     }
     void operator()(std::string_view key, const DateTime& field, auto... /*rules*/) const {
-        Preferences::SetString(key, field.Text());
+        // Every coin that is picked up saves the record.
+        static std::string text;
+        field.WriteText(text);
+        Preferences::SetString(key, text);
     }
 };
 

@@ -57,18 +57,19 @@ benchmark::IterationCount StayOf(const State& state, int least) {
     return std::clamp<benchmark::IterationCount>(state.max_iterations / kSegmentsPerRun, least, kLongestStay);
 }
 
+/// Moves on to other segments within a few levels of 100. From level 70 on, all are drawn by the same odds.
 void NewLevel100() {
-    Climber::ArriveAt(kLevel);
+    constexpr int kLeeway = 5;
+    const bool near = Climber::Level() >= kLevel - kLeeway && Climber::Level() < kLevel + kLeeway;
+    near ? Climber::Climb(1) : Climber::ArriveAt(kLevel - kLeeway);
 }
 
-/// The climb goes on from run to run. From level 70 on, all levels are drawn by the same odds.
+/// The same, 500 levels or more into one climb, which goes on from run to run.
 void NewLevelAfterLongClimb() {
-    constexpr int kLiveSegments = 3;
-    if (Climber::Climbed() < kLongClimb || Climber::Climbed() > 2 * kLongClimb) {
-        Climber::ArriveAt(kLevel);
-        Climber::Climb(kLongClimb);
-    }
-    Climber::Climb(kLiveSegments);
+    const int climbed = Climber::Level() - kLevel;
+    if (climbed >= kLongClimb && climbed < 2 * kLongClimb) return Climber::Climb(1);
+    Climber::ArriveAt(kLevel);
+    Climber::Climb(kLongClimb);
 }
 
 void Tick(State& state, void (*findSegment)()) {
@@ -95,10 +96,9 @@ void Tick(State& state, void (*findSegment)()) {
 
 /// With the frame that follows, in which the new behaviours start and the new colliders enter the physics.
 void BuildSegment(State& state) {
-    constexpr int kLevelsPerScene = 10;
-    for (int built = 0; state.KeepRunning(); ++built) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
-        built % kLevelsPerScene == 0 ? Climber::ArriveAt(kLevel - kLevelsPerScene / 2) : Climber::Climb(1);
+        NewLevel100();
         auto& builder = *World::FindFirst<SceneBuilderRandomMode>();
         state.ResumeTiming();
         builder.BuildOne();

@@ -16,14 +16,8 @@
 namespace brimblet::bench::Climber {
 namespace {
 
-int gFirstLevel = 0;
-
-void Wait(int frames) {
-    for (; frames > 0; --frames) {
-        drive::ProtectHero();
-        World::RunFrame();
-    }
-}
+/// Where the hero entered the middle of its segment.
+Vec2 gSpot{0.0f};
 
 bool IsOpen(Vec2 point) {
     constexpr float kReach = 0.2f;
@@ -55,14 +49,12 @@ void SetKey(Key key, bool down) {
 
 void ArriveAt(int level) {
     constexpr int kApproach = 2;
-    constexpr int kCoverFrames = 90;
-    gFirstLevel = level - kApproach;
     Input::Feed::LiftAll();
     Archive::SetHasTutorial(true);
-    Archive::SetCheckPointLevel(gFirstLevel);
-    Archive::SetHighestLevel(gFirstLevel);
+    Archive::SetCheckPointLevel(level - kApproach);
+    Archive::SetHighestLevel(level - kApproach);
     World::LoadSceneNow(scenes::Game);
-    Wait(kCoverFrames);
+    drive::FillPools();
     Climb(kApproach);
 }
 
@@ -73,24 +65,28 @@ void Climb(int levels) {
     }
 }
 
-int Climbed() {
-    return BigBridge::Value::HeroLevel() - gFirstLevel;
+int Level() {
+    return World::SceneName() == scenes::Game ? BigBridge::Value::HeroLevel() : 0;
 }
 
 void EnterMidSegment() {
     // Long enough for the camera to arrive, and for the monsters that begin on a hazard to be gone.
     constexpr int kSettlingFrames = 60;
     Input::Feed::LiftAll();
-    const Vec2 spot = OpenSpot();
+    gSpot = OpenSpot();
     for (int frame = 0; frame < kSettlingFrames; ++frame) {
-        drive::Place(spot);
-        Wait(1);
+        drive::Place(gSpot);
+        drive::ProtectHero();
+        World::RunFrame();
     }
 }
 
 void Steer() {
     constexpr int kRunFrames = 40;
     constexpr int kJumpEvery = 25;
+    constexpr float kFarthest = 4.0f;
+    if (Distance(Vec2(BigBridge::Value::HeroPosition()), gSpot) > kFarthest) drive::Place(gSpot);
+
     const bool left = Clock::Frame() / kRunFrames % 2 == 0;
     SetKey(Key::Left, left);
     SetKey(Key::Right, !left);

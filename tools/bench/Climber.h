@@ -7,12 +7,12 @@ namespace brimblet::bench::Climber {
 /// of a game in progress, with a level below and a level above. Every call gives other segments.
 void ArriveAt(int level);
 void Climb(int levels);
-/// The levels climbed since the scene was loaded.
-int Climbed();
+/// The hero's level; 0 in another scene.
+int Level();
 
 /// Puts the hero in the open, half way up its level's obstacles, and lets the scene around it come to life.
 void EnterMidSegment();
-/// Sets the keys for the next frame: the hero runs to and fro, and jumps.
+/// Sets the keys for the next frame: the hero runs to and fro, and jumps. One that has strayed is put back.
 void Steer();
 
 }  // namespace brimblet::bench::Climber

@@ -5,6 +5,8 @@
 #include "drive/Controls.h"
 #include "hero/BigBridge.h"
 #include "hero/level/LevelRoot.h"
+#include "objects/coins/CoinRagePool.h"
+#include "objects/projectiles/BulletPool.h"
 
 namespace brimblet::drive {
 
@@ -25,6 +27,20 @@ void ClimbLevel() {
 void ProtectHero() {
     BigBridge::Event::isDoubleLifeSwitchBadass = true;
     BigBridge::Event::DoubleLifeSwitchBadassCountdown.FlushLastTime();
+}
+
+void FillPools() {
+    constexpr Vec3 kFarAway{500.0f, 0.0f, 0.0f};
+    constexpr int kLongestLifeFrames = 12 * 60;
+    CoinRagePool::Ins->Burst(kFarAway, CoinRagePool::Ins->mPoolSize, false);
+    for (int unit = 0; unit < BulletPool::Ins->mPoolSize; ++unit) {
+        for (const int type : {BulletPool::kSaw, BulletPool::kBomb})
+            BulletPool::Ins->Launch(type, kFarAway, {});
+    }
+    for (int frame = 0; frame < kLongestLifeFrames; ++frame) {
+        ProtectHero();
+        Step(1);
+    }
 }
 
 }  // namespace brimblet::drive

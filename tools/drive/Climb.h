@@ -15,4 +15,8 @@ void ClimbLevel();
 /// The three seconds without harm that follow a lost shield begin anew.
 void ProtectHero();
 
+/// A pool makes its units on its first requests, which in a game that has lasted are long past. This has all
+/// the coins and projectiles made, far from the tower, and steps until they have retired.
+void FillPools();
+
 }  // namespace brimblet::drive

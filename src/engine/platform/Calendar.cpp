@@ -33,7 +33,14 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 }
 
 std::string DateTime::Text() const {
-    return fmt::format("{} {:02}:{:02}:{:02}", DateText(), hour, minute, second);
+    std::string text;
+    WriteText(text);
+    return text;
+}
+
+void DateTime::WriteText(std::string& text) const {
+    text.clear();
+    fmt::format_to(std::back_inserter(text), "{} {:02}:{:02}:{:02}", DateText(), hour, minute, second);
 }
 
 std::string DateTime::DateText() const {

@@ -20,6 +20,8 @@ struct DateTime {
     static std::optional<DateTime> Parse(std::string_view text);
     /// "2031-03-09 17:05:00".
     std::string Text() const;
+    /// The same into a string of the caller's, whose memory is used again.
+    void WriteText(std::string& text) const;
     /// "2031-03-09".
     std::string DateText() const;
 

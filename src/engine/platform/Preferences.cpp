@@ -1,5 +1,8 @@
 #include "engine/platform/Preferences.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/platform/PreferencesFile.h"
 
@@ -11,18 +14,30 @@ namespace fs = std::filesystem;
 std::optional<PreferencesFile> gFile;
 PreferencesFile::Values gValues;
 PreferencesFile::Keys gChanged;
+/// The texts that `gChanged` looks at. They are kept, because a save in play must not allocate.
+std::set<std::string, std::less<>> gKeysEverChanged;
+
+void NoteChanged(std::string_view key) {
+    if (std::find(gChanged.begin(), gChanged.end(), key) != gChanged.end()) return;
+    const auto known = gKeysEverChanged.find(key);
+    gChanged.emplace_back(known != gKeysEverChanged.end() ? *known : *gKeysEverChanged.emplace(key).first);
+}
 
 template <class Stored>
-const Stored* Find(std::string_view key) {
+Stored* Find(std::string_view key) {
     const auto found = gValues.find(key);
     return found != gValues.end() ? std::get_if<Stored>(&found->second) : nullptr;
 }
 
 template <class Stored, class Given>
 void Set(std::string_view key, Given value) {
-    if (const auto* old = Find<Stored>(key); old != nullptr && *old == value) return;
-    gValues[std::string(key)] = Stored(value);
-    gChanged.emplace(key);
+    if (auto* stored = Find<Stored>(key)) {
+        if (*stored == value) return;
+        *stored = value;
+    } else {
+        gValues[std::string(key)] = Stored(value);
+    }
+    NoteChanged(key);
 }
 
 /// Moves the file and its journals to a name that nothing has yet.
@@ -88,11 +103,11 @@ void SetString(std::string_view key, std::string_view value) {
 }
 
 void Delete(std::string_view key) {
-    if (gValues.erase(std::string(key)) > 0) gChanged.emplace(key);
+    if (gValues.erase(std::string(key)) > 0) NoteChanged(key);
 }
 
 void DeleteAll() {
-    for (const auto& entry : gValues) gChanged.insert(entry.first);
+    for (const auto& entry : gValues) NoteChanged(entry.first);
     gValues.clear();
 }
 

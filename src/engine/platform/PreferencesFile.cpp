@@ -24,7 +24,7 @@ PreferencesFile::Value ValueAt(sqlite3_stmt* row, int column) {
     return {};
 }
 
-int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
@@ -61,7 +61,7 @@ PreferencesFile::Values PreferencesFile::Read() {
 void PreferencesFile::Write(const Values& values, const Keys& changed) {
     Execute("BEGIN IMMEDIATE");
     try {
-        for (const std::string& key : changed) {
+        for (const std::string_view key : changed) {
             const auto found = values.find(key);
             WriteKey(key, found != values.end() ? &found->second : nullptr);
         }
@@ -76,7 +76,7 @@ void PreferencesFile::Checkpoint() {
     Check(sqlite3_wal_checkpoint(mDatabase.get(), nullptr));
 }
 
-void PreferencesFile::WriteKey(const std::string& key, const Value* value) {
+void PreferencesFile::WriteKey(std::string_view key, const Value* value) {
     sqlite3_stmt* statement = value != nullptr ? mPut.get() : mDelete.get();
     Check(BindText(statement, 1, key));
     if (const auto* number = std::get_if<int>(value)) Check(sqlite3_bind_int(statement, 2, *number));

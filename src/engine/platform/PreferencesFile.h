@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,7 +20,7 @@ public:
     /// Empty for something that another program stored and that is neither.
     using Value = std::variant<std::monostate, int, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
-    using Keys = std::set<std::string, std::less<>>;
+    using Keys = std::vector<std::string_view>;
 
     struct Error : std::runtime_error {
         Error(const char* message, bool busy) : std::runtime_error(message), Busy(busy) {}
@@ -41,7 +42,7 @@ private:
     int Check(int result) const;
     void Execute(const char* sql);
     Statement Prepare(const char* sql);
-    void WriteKey(const std::string& key, const Value* value);
+    void WriteKey(std::string_view key, const Value* value);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mDatabase;
     Statement mPut;

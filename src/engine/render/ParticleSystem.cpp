@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <random>
+#include <utility>
 
 #include "engine/render/Material.h"
 #include "engine/scene/Clock.h"
@@ -9,6 +10,8 @@
 namespace engine {
 namespace {
 
+using Particle = ParticleSystem::Particle;
+
 /// An object that moves farther than this in a frame was put there, and leaves no trail.
 constexpr float kLongestStep = 2.0f;
 
@@ -16,6 +19,31 @@ constexpr float kLongestStep = 2.0f;
 std::vector<ParticleSystem*>& Busy() {
     static auto* busy = new std::vector<ParticleSystem*>;
     return *busy;
+}
+
+/// The memory of the systems that have fallen idle. Few of a tower's many systems ever play, so each borrows
+/// its memory only while it does.
+std::vector<std::vector<Particle>>& SpareStores() {
+    static auto* stores = new std::vector<std::vector<Particle>>;
+    return *stores;
+}
+
+std::vector<Particle> BorrowStore(std::size_t capacity) {
+    auto& spares = SpareStores();
+    const auto fitting = std::find_if(spares.begin(), spares.end(),
+                                      [capacity](const auto& spare) { return spare.capacity() == capacity; });
+    std::vector<Particle> store;
+    if (fitting != spares.end()) {
+        store = std::move(*fitting);
+        spares.erase(fitting);
+    }
+    store.reserve(capacity);
+    return store;
+}
+
+void ReturnStore(std::vector<Particle>& store) {
+    store.clear();
+    if (store.capacity() > 0) SpareStores().push_back(std::exchange(store, {}));
 }
 
 /// From 0 up to 1. The game's generator is left alone, so that what is shown never changes a run.
@@ -33,6 +61,7 @@ float Pick(Spread spread) {
 
 ParticleSystem::~ParticleSystem() {
     if (mListed) std::erase(Busy(), this);
+    ReturnStore(mParticles);
 }
 
 template <class Action>
@@ -100,7 +129,8 @@ void ParticleSystem::Advance(float seconds) {
 
 void ParticleSystem::EmitOverTime(float seconds) {
     const Vec3 position = Object().Position();
-    const Vec3 step = Distance(position, mLastPosition) < kLongestStep ? position - mLastPosition : Vec3(0.0f);
+    const Vec3 step =
+        Distance(position, mLastPosition) < kLongestStep ? position - mLastPosition : Vec3(0.0f);
     mLastPosition = position;
     const float emitting = settings.loop ? seconds : std::min(seconds, settings.duration - mTime);
     const float due = settings.rate * emitting + settings.ratePerUnit * Magnitude(step);
@@ -120,7 +150,7 @@ void ParticleSystem::EmitOverTime(float seconds) {
 void ParticleSystem::Add(Vec3 origin) {
     const auto limit = static_cast<std::size_t>(settings.maxParticles);
     if (mParticles.size() >= limit) return;
-    mParticles.reserve(limit);
+    if (mParticles.capacity() == 0) mParticles = BorrowStore(limit);
     const float direction = Radians(Pick(settings.direction));
     Vec2 heading{std::cos(direction), std::sin(direction)};
     Vec2 offset = heading * Pick(settings.radius) + settings.area * Vec2{Chance() - 0.5f, Chance() - 0.5f};
@@ -133,7 +163,8 @@ void ParticleSystem::Add(Vec3 origin) {
     }
     Color tint;
     if (!settings.palette.empty()) {
-        tint = settings.palette[static_cast<std::size_t>(Chance() * static_cast<float>(settings.palette.size()))];
+        tint = settings
+                   .palette[static_cast<std::size_t>(Chance() * static_cast<float>(settings.palette.size()))];
     }
     const bool spins = settings.spin.min != 0.0f || settings.spin.max != 0.0f;
     mParticles.push_back({.position = origin + Vec3(offset, 0.0f),
@@ -147,7 +178,8 @@ void ParticleSystem::Add(Vec3 origin) {
 }
 
 void ParticleSystem::Enlist() {
-    [[maybe_unused]] static const bool kJoinedLoop = (World::AddSystem(World::Phase::EndOfFrame, AdvanceAll), true);
+    [[maybe_unused]] static const bool kJoinedLoop =
+        (World::AddSystem(World::Phase::EndOfFrame, AdvanceAll), true);
     if (!mListed) Busy().push_back(this);
     mListed = true;
 }
@@ -158,6 +190,7 @@ void ParticleSystem::AdvanceAll() {
     }
     std::erase_if(Busy(), [](ParticleSystem* each) {
         each->mListed = each->IsPlaying();
+        if (!each->mListed) ReturnStore(each->mParticles);
         return !each->mListed;
     });
 }
