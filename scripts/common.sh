@@ -8,14 +8,15 @@ fail() {
     exit 1
 }
 
-# listed COLUMN: that column of packages.txt.
+# listed COLUMN [--test]: that column of packages.txt; only with --test are the test-only lines included.
 listed() {
-    awk -v column="$1" '!/^#/ && NF >= column { print $column }' "$root/scripts/packages.txt"
+    awk -v column="$1" -v testing="${2:-}" '!/^#/ && NF >= column && (testing || $2 != "test-only") { print $column }' \
+        "$root/scripts/packages.txt"
 }
 
 install_debian_packages() {
     local package missing=() as_root=()
-    for package in $(listed 1); do
+    for package in $(listed 1 "$@"); do
         dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -x installed >/dev/null ||
             missing+=("$package")
     done
@@ -44,8 +45,9 @@ name_missing_libraries() {
     ((${#missing[@]} == 0)) || fail "Missing: ${missing[*]} (scripts/packages.txt has Debian's names for them)"
 }
 
+# install_packages [--test]
 install_packages() {
-    if [[ -e /etc/debian_version ]]; then install_debian_packages; else name_missing_libraries; fi
+    if [[ -e /etc/debian_version ]]; then install_debian_packages "$@"; else name_missing_libraries; fi
 }
 
 # build PRESET [TARGET...]: builds what is stale; everything, without a target.

@@ -13,6 +13,9 @@ int Launch(Program program, int argc, const char* const* argv, void (*run)(Optio
     engine::Device::QuitOnSignals();
     // Whoever reads our output may go away; the record must still be saved.
     std::signal(SIGPIPE, SIG_IGN);
+    // The game itself says when there is no sound device. Set here, while there is no other thread to read
+    // it.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     try {
         if (const auto options = ParseOptions(program, argc, argv)) run(*options);
         return EXIT_SUCCESS;

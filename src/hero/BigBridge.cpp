@@ -19,6 +19,7 @@
 #include "objects/pools/AudioPools.h"
 #include "progress/Achievement.h"
 #include "progress/Archive.h"
+#include "progress/Counting.h"
 #include "progress/QuestManager.h"
 #include "services/SDKLinker.h"
 #include "utility/SceneNames.h"
@@ -115,7 +116,7 @@ void Event::OnHeroGetNewCheckPoint(int level, Vec3 position) {
 }
 
 void Event::OnHeroGetCoin(int count) {
-    Archive::SetCoin(Archive::Coin() + count);
+    Archive::SetCoin(CountUp(Archive::Coin(), count));
 }
 
 void Event::PlayerTouchLeft() {

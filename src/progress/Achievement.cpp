@@ -5,6 +5,7 @@
 #include "engine/scene/Clock.h"
 #include "hero/GameProcess.h"
 #include "progress/Archive.h"
+#include "progress/Counting.h"
 #include "services/SDKLinker.h"
 
 namespace brimblet {
@@ -45,12 +46,12 @@ bool IsLocked(int index) {
 }  // namespace
 
 std::array<bool, Achievement::kCount>& Achievement::isUnlock() {
-    static std::array<bool, kCount> flags = [] {
+    static std::array<bool, kCount> _isUnlock = [] {
         std::array<bool, kCount> stored{};
         for (int i = 0; i < kCount; ++i) stored[i] = (Archive::Achievement() & (1 << i)) != 0;
         return stored;
     }();
-    return flags;
+    return _isUnlock;
 }
 
 void Achievement::Save() {
@@ -65,7 +66,7 @@ void Achievement::OnThroughLevel() {
 
 void Achievement::OnGetNewLevel() {
     if (IsLocked(kPeaceful) && !LAPMonsterKill) {
-        Archive::SetAchievementLAP(Archive::AchievementLAP() + 1);
+        Archive::SetAchievementLAP(CountUp(Archive::AchievementLAP()));
         SocialLinker::ReportAchievement(kPeaceful);
         if (Archive::AchievementLAP() >= kPeacefulLevels) Unlock(kPeaceful);
     }
@@ -84,7 +85,7 @@ void Achievement::OnKillMonster() {
 void Achievement::OnHeroDeath() {
     SBSCount = 0;
     if (!IsLocked(kPerseverance)) return;
-    Archive::SetAchievementPerseverance(Archive::AchievementPerseverance() + 1);
+    Archive::SetAchievementPerseverance(CountUp(Archive::AchievementPerseverance()));
     SocialLinker::ReportAchievement(kPerseverance);
     if (Archive::AchievementPerseverance() >= kPerseveranceDeaths) Unlock(kPerseverance);
 }
@@ -96,7 +97,7 @@ void Achievement::OnStartLevel(int level) {
 
 void Achievement::OnHeroGetCoin() {
     if (!IsLocked(kCollector)) return;
-    Archive::SetAchievementHeroCoins(Archive::AchievementHeroCoins() + 1);
+    Archive::SetAchievementHeroCoins(CountUp(Archive::AchievementHeroCoins()));
     if (Clock::Now() - lastCoinReportTime > kCoinReportSeconds) {
         SocialLinker::ReportAchievement(kCollector);
         lastCoinReportTime = Clock::Now();

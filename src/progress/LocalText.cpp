@@ -55,8 +55,8 @@ void FillNumbered(const LocalText& source, std::string_view prefix, std::span<st
 }  // namespace
 
 LocalText& LocalText::Ins() {
-    static LocalText instance(Paths::ReadAsset(kSheetFile));
-    return instance;
+    static LocalText _ins(Paths::ReadAsset(kSheetFile));
+    return _ins;
 }
 
 LocalText::LocalText(std::string_view sheet) : textGrid(CSVTools::SplitCsvGrid(sheet)) {

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "progress/Counting.h"
 #include "progress/LocalText.h"
 #include "ui/MessageCanvas.h"
 
@@ -93,7 +94,7 @@ const std::string& Quest::QuestText() const {
 }
 
 void Quest::CountChange(int value) {
-    mCurrentCount += value;
+    mCurrentCount = CountUp(mCurrentCount, value);
     _questTextCache.clear();
     if (mCurrentCount == TargetCount() && MessageCanvas::Ins) {
         MessageCanvas::Ins->ShowMessage(LocalText::Ins().QuestComplate);

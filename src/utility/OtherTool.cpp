@@ -55,8 +55,8 @@ int UnevenRandom(std::span<const float> values) {
 }
 
 const std::shared_ptr<Mesh>& StarMesh() {
-    static const std::shared_ptr<Mesh> starMesh = BuildStar();
-    return starMesh;
+    static const std::shared_ptr<Mesh> _starMesh = BuildStar();
+    return _starMesh;
 }
 
 }  // namespace brimblet::OtherTool

@@ -20,6 +20,8 @@ public:
 protected:
     /// The plain request; returns the unit that took it.
     IPoolUnit* Request(PoolMessage values) { return mRing.Request(Object(), mSourceUnit, mPoolSize, values); }
+    /// Empty before the first request; after it, an entry is null until its unit is first needed.
+    std::span<IPoolUnit* const> mPoolUnitArray() const { return mRing.Units(); }
 
 private:
     PoolRing mRing;

@@ -16,6 +16,8 @@ public:
     /// `size` counts only in the first request. Null, with a logged error, if the pool is set up wrongly.
     IPoolUnit* Request(SceneObject& pool, const Template& source, int size, PoolMessage values);
 
+    std::span<IPoolUnit* const> Units() const { return _mPoolUnitArray; }
+
 private:
     std::vector<IPoolUnit*> _mPoolUnitArray;
     std::size_t sCurntArrayPos = 0;

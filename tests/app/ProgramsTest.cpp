@@ -3,12 +3,16 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
 #include "support/DriveProcess.h"
 
 namespace brimblet::test {
 namespace {
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
 
 class ProgramsTest : public testing::Test {
 protected:
@@ -48,6 +52,23 @@ TEST_F(ProgramsTest, AMissingAssetIsNamed) {
     std::filesystem::create_directory(folder / "bin");
     std::filesystem::copy(game, folder / "bin/brimblet");
     ExpectRefusal({folder / "bin/brimblet"}, folder / "share/brimblet");
+}
+
+TEST_F(ProgramsTest, ADamagedChannelFileMeansNoTags) {
+    for (const char* name : {"bin", "share"}) std::filesystem::create_directory(folder / name);
+    std::filesystem::copy(driver, folder / "bin");
+    std::filesystem::copy(engine::Paths::Assets(), folder / "share/brimblet",
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(folder / "share/brimblet/wug.bytes") << "no cipher text";
+
+    ChildProcess child({folder / "bin/brimblet-drive", "--data-dir", folder.Path()});
+    EXPECT_EQ(child.Finish(), 0);
+    EXPECT_THAT(child.Errors(), HasSubstr("Sync SdkConfig Error!"));
+    engine::Preferences::Open(folder / "prefs.db");
+    EXPECT_TRUE(engine::Preferences::Has("HasFirstLaunch"));
+    EXPECT_FALSE(engine::Preferences::Has("last_play_day"))
+        << "only a channel without advertisements keeps it";
+    engine::Preferences::Close();
 }
 
 TEST_F(ProgramsTest, TheInstalledGameRunsFromAnywhere) {
@@ -90,6 +111,16 @@ TEST_F(ProgramsTest, SignalsQuitCleanly) {
         EXPECT_EQ(drive.Finish(), 0) << drive.Errors();
         EXPECT_FALSE(std::filesystem::exists(folder / "prefs.db-wal")) << "the store was left open";
     }
+}
+
+TEST_F(ProgramsTest, AMissingSoundCardCostsOneLineOfTheLog) {
+    std::ofstream(folder / "alsa.conf") << "# no devices\n";
+    setenv("ALSA_CONFIG_PATH", (folder / "alsa.conf").c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    ChildProcess child({driver, "--data-dir", folder.Path(), "--scene", "Menu"});
+    EXPECT_EQ(child.Finish(), 0);
+    EXPECT_THAT(child.Errors(), HasSubstr("no sound device"));
+    EXPECT_THAT(child.Errors(), Not(ContainsRegex("ALSA|AL lib|ALSOFT")));
 }
 
 TEST_F(ProgramsTest, TheGameStartsAfreshOnADamagedRecord) {

@@ -3,6 +3,7 @@
 #include "services/agents/DefaultAgent.h"
 #include "services/config/ChannelManager.h"
 #include "services/config/SdkTagUtil.h"
+#include "utility/fsUtil.h"
 
 namespace brimblet::test {
 namespace {
@@ -62,6 +63,14 @@ TEST_F(ChannelTest, OnlySomeChannelsHaveAnExitDialog) {
     EXPECT_THAT(host.calls, ElementsAre("initSdk()", "showExitConfirmDialog()"));
     host.answerExitDialog(true);
     EXPECT_TRUE(Device::QuitRequested());
+}
+
+TEST_F(ChannelTest, TheToolingsConfigurationsAreReadBackByChannel) {
+    const AllSdkConfigs all{{{emChannel::Tavel, {.channelId = "4", .tag = emSdkTag::NoAd}}}};
+    const SdkConfig read =
+        fsUtil::ParseJson<AllSdkConfigs>(fsUtil::ToJson(all)).dicChannel2Config.at(emChannel::Tavel);
+    EXPECT_EQ(read.channelId, "4");
+    EXPECT_EQ(read.tag, emSdkTag::NoAd);
 }
 
 TEST_F(ChannelTest, TheTagListIsCreatedAndReadBack) {

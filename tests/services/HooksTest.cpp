@@ -1,8 +1,12 @@
 #include "engine/render/Texture.h"
+#include "engine/widgets/Text.h"
+#include "services/GooglePlayLoginAndLogout.h"
 #include "services/SDKLinker.h"
 #include "services/SdkCallback.h"
 #include "services/ServicesTest.h"
 #include "services/agents/VantrelAgent.h"
+#include "services/share/NativeReviewRequest.h"
+#include "services/share/OstrelExtendAndroid.h"
 
 namespace brimblet::test {
 namespace {
@@ -86,6 +90,23 @@ TEST_F(HooksTest, PurchasesAreLoggedByHowTheyWerePaid) {
     EXPECT_THAT(log.infos,
                 ElementsAre("LogEvent : Process, Checkpoint unlock, Checkpoint unlock with 0 coins",
                             "LogEvent : Process, Double life buy, Double life buy with reward video"));
+}
+
+TEST_F(HooksTest, TheSignInButtonRemovesItselfOnTheDesktop) {
+    box->Add<GooglePlayLoginAndLogout>().buttonText = box->Add<Text>();
+    Step();
+    EXPECT_FALSE(box);
+}
+
+TEST_F(HooksTest, SmallFavoursReachTheirOwnHostClass) {
+    const auto& favours = OstrelExtendAndroid::singleton();
+    host.ReturnOnce("GetKeyHash", std::string("c0ffee"));
+    EXPECT_EQ(favours.GetKeyHash(), "c0ffee");
+    favours.ShowToast("hello");
+    favours.RedirectUrl("link");
+    NativeReviewRequest::RequestReview();
+    EXPECT_THAT(host.calls, ElementsAre("GetKeyHash()", "ShowToast(hello)", "RedirectUrl(link)"));
+    EXPECT_THAT(host.classes, Each("com.brenwick.ostrelextend.OstrelExtendActivity"));
 }
 
 TEST_F(HooksTest, EachShareOpensOneChooserAndLeavesTheLastPicture) {

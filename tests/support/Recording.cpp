@@ -68,8 +68,9 @@ bool Recording::StaysSilent() {
     // The mixer may be ahead of the listener: whatever was asked for sounds after the file's present end.
     const std::filesystem::path file = mFolder / "out.wav";
     const std::uintmax_t present = exists(file) ? file_size(file) : 0;
-    for (int slice = 0; slice<kSlicesOfSilence; slice += mHeardBytes> present ? 1 : 0) {
+    for (int slice = 0; slice < kSlicesOfSilence;) {
         if (NextSliceSounds()) return false;
+        if (mHeardBytes > present) ++slice;
     }
     return true;
 }

@@ -7,6 +7,8 @@
 #include "utility/ObjectShake.h"
 #include "utility/ObjectShrink.h"
 #include "utility/Ratio.h"
+#include "utility/SingleRoundTimer.h"
+#include "utility/UpdateEngine.h"
 
 namespace brimblet {
 namespace {
@@ -52,6 +54,21 @@ TEST(Ratio, CallsBackOnArrivalOnceOrEveryTime) {
         }
         EXPECT_EQ(arrivals, mode == Mode::ONCE ? 1 : 2);
     }
+}
+
+TEST(SingleRoundTimer, CountsGameTimeWhenTheFrameHookDrivesIt) {
+    World::Create("engine").Add<UpdateEngine>();
+    Step(60);
+    SingleRoundTimer timer;
+    UpdateEngine::QyvUpdate = Callback<>([&timer] { timer.Update(); });
+    timer.Start();
+    Step(30);
+    Clock::SetTimeScale(0.0f);
+    Step(30);
+    timer.Stop();
+    EXPECT_NEAR(timer.Time, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(timer.StopTime - timer.StartTime, 0.5f);
+    EXPECT_TRUE(timer.IsStoped && !timer.IsWorking);
 }
 
 TEST(ObjectShake, JoltsEveryFrameEverLessAndThenRests) {

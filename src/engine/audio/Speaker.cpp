@@ -12,6 +12,7 @@
 
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include "engine/audio/SoundFile.h"
 #include "engine/audio/Voice.h"
@@ -32,6 +33,18 @@ struct Command {
     const SoundFile* file = nullptr;
     bool loop = false;
 };
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// Where there is no sound card, ALSA says so in eight lines of its own. OpenAL loads it only if it is
+/// installed, and so do we.
+void HushAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    void* setHandler = alsa != nullptr ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler == nullptr) return;
+    reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
 
 /// Makes the default device current for as long as it lives.
 class Device {
@@ -85,6 +98,7 @@ private:
     using Voices = std::map<VoiceId, Voice>;
 
     void Run() {
+        HushAlsa();
         const Device device;
         if (!device.Works()) Log::Info("no sound device: the game is silent");
         Voices voices;

@@ -55,7 +55,7 @@ void OpenOrStartAfresh(const fs::path& file) {
         gValues = gFile.emplace(file).Read();
     } catch (const PreferencesFile::Error& error) {
         gFile.reset();
-        if (error.Busy || !fs::exists(file)) throw;
+        if (!error.Damaged || !fs::exists(file)) throw;
         const std::string aside = MoveAside(file);
         Log::Error("cannot read {} ({}): moved it to {} and started afresh", file.string(), error.what(),
                    aside);

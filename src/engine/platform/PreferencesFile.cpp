@@ -24,6 +24,18 @@ PreferencesFile::Value ValueAt(sqlite3_stmt* row, int column) {
     return {};
 }
 
+/// Whether the latest failure lies in the file, rather than in the machine's state at the moment.
+bool BlamesTheFile(sqlite3* database) {
+    switch (sqlite3_errcode(database)) {
+        case SQLITE_BUSY:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM: return false;
+        // Even reading needs room on the disk, for the journal's index.
+        case SQLITE_IOERR: return sqlite3_extended_errcode(database) == SQLITE_IOERR_READ;
+        default: return true;
+    }
+}
+
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
@@ -40,7 +52,7 @@ PreferencesFile::PreferencesFile(const std::filesystem::path& file)
     // Reading comes first, so that a damaged file is found out before anything is written to it.
     const Statement verdict = Prepare("PRAGMA quick_check(1)");
     Check(sqlite3_step(verdict.get()));
-    if (TextAt(verdict.get(), 0) != "ok") throw Error(sqlite3_errstr(SQLITE_CORRUPT), false);
+    if (TextAt(verdict.get(), 0) != "ok") throw Error(sqlite3_errstr(SQLITE_CORRUPT), true);
     sqlite3_reset(verdict.get());
 
     Execute("PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL");
@@ -87,7 +99,7 @@ void PreferencesFile::WriteKey(std::string_view key, const Value* value) {
 
 int PreferencesFile::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    throw Error(sqlite3_errmsg(mDatabase.get()), result == SQLITE_BUSY);
+    throw Error(sqlite3_errmsg(mDatabase.get()), BlamesTheFile(mDatabase.get()));
 }
 
 void PreferencesFile::Execute(const char* sql) {

@@ -23,9 +23,10 @@ public:
     using Keys = std::vector<std::string_view>;
 
     struct Error : std::runtime_error {
-        Error(const char* message, bool busy) : std::runtime_error(message), Busy(busy) {}
-        /// Another process holds the file, which may well be sound.
-        bool Busy;
+        Error(const char* message, bool damaged) : std::runtime_error(message), Damaged(damaged) {}
+
+        /// False when the file may well be sound: another process holds it, or the disk is full.
+        bool Damaged;
     };
 
     /// Creates the file if there is none.

@@ -7,6 +7,7 @@
 #include "hero/BigBridge.h"
 #include "objects/checkpoint/CheckPoint.h"
 #include "progress/Archive.h"
+#include "progress/Counting.h"
 #include "services/SDKLinker.h"
 
 namespace brimblet {
@@ -27,7 +28,7 @@ int CheckPointBox::PriceToday(std::span<const int> prices) {
 
 void CheckPointBox::CountPurchase(int coins) {
     if (coins == SDKLinker::AnalyticsLinker::kPaidByVideo) return;
-    Archive::SetCheckPointTriggerCount(Archive::CheckPointTriggerCount() + 1);
+    Archive::SetCheckPointTriggerCount(CountUp(Archive::CheckPointTriggerCount()));
 }
 
 void CheckPointTrigger::TriggerByHero() {

@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "hero/BigBridge.h"
 #include "progress/Archive.h"
+#include "progress/Counting.h"
 #include "services/SDKLinker.h"
 #include "utility/SceneNames.h"
 
@@ -34,7 +35,7 @@ void DoubleLifeButton::Deliver(int coins) {
     if (coins == SDKLinker::AnalyticsLinker::kPaidByVideo) {
         Archive::SetDoubleLifeBuyCount(0);
     } else if (World::SceneName() != scenes::Race) {
-        Archive::SetDoubleLifeBuyCount(Archive::DoubleLifeBuyCount() + 1);
+        Archive::SetDoubleLifeBuyCount(CountUp(Archive::DoubleLifeBuyCount()));
     }
     SDKLinker::AnalyticsLinker::DoubleLifeBuy(coins);
 }

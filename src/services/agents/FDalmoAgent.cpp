@@ -33,10 +33,10 @@ struct AuthReply {
     }
 };
 
-/// Takes a copy, since the action may start another request and so replace its own slot.
-void Run(Callback<> action) {
-    action();
-}  // NOLINT(performance-unnecessary-value-param)
+/// Runs a copy, since the action may start another request and so replace its own slot.
+void Run(const Callback<>& slot) {
+    Callback<>{slot}();
+}
 
 }  // namespace
 
@@ -93,8 +93,11 @@ bool FDalmoAgent::Receive(std::string_view reply, const std::string& text) {
         {"onCancelForceUpdate", &FDalmoAgent::onCancelForceUpdate},
         {"onGameExit", &FDalmoAgent::onGameExit},
         {"onCancelGameExit", &FDalmoAgent::onCancelGameExit},
-        {"onConfirmExitGame", &FDalmoAgent::onConfirmExitGame},
     };
+    if (reply == "onConfirmExitGame") {
+        onConfirmExitGame();
+        return true;
+    }
     const auto found = kReplies.find(reply);
     if (found == kReplies.end()) return AgentBase::Receive(reply, text);
     (this->*found->second)(text);
@@ -161,7 +164,7 @@ void FDalmoAgent::onCancelGameExit(const std::string& /*args*/) {
     Log::Info("exit cancelled");
 }
 
-void FDalmoAgent::onConfirmExitGame(const std::string& /*args*/) {
+void FDalmoAgent::onConfirmExitGame() {
     Log::Info("confirm exit game");
     Device::Quit();
 }

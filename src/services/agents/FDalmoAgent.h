@@ -55,7 +55,7 @@ public:
     void onCancelForceUpdate(const std::string& args);
     void onGameExit(const std::string& args);
     void onCancelGameExit(const std::string& args);
-    void onConfirmExitGame(const std::string& args);
+    void onConfirmExitGame();
 
     // The channel has no generic login, no statistics and no advertisements.
     void initLogin(const std::string& /*extra*/) override {}

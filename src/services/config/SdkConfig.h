@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "utility/DictSerializeUtil.h"
+
 namespace brimblet {
 
 /// The store channels.
@@ -16,6 +18,8 @@ enum class emSdkTag {
 
 /// One channel's configuration.
 struct SdkConfig {
+    static constexpr DictSerializeUtil::NameAttribute kName{"channelName"};
+
     std::string channelName;
     std::string channelId;
     std::map<std::string, std::string> appParams;

@@ -7,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "hero/BigBridge.h"
 #include "progress/Archive.h"
+#include "progress/Counting.h"
 #include "progress/LocalText.h"
 #include "services/GameExit.h"
 #include "services/SDKLinker.h"
@@ -54,7 +55,7 @@ void SkinPanel::BuySkin() {
     Archive::SetCoin(Archive::Coin() - GiftPrice());
     const int won = LockedSkinOfRank(Random::Int(0, locked));
     Archive::SkinUnlock()[won] = true;
-    Archive::SetSkinCoinUnlockCount(Archive::SkinCoinUnlockCount() + 1);
+    Archive::SetSkinCoinUnlockCount(CountUp(Archive::SkinCoinUnlockCount()));
     Archive::JsonSave();
 
     heroSkinTabRoot->SkinUnlockEffectPlay(won).SetFocus(won);

@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "hero/BigBridge.h"
 #include "progress/Archive.h"
+#include "progress/Counting.h"
 #include "progress/QuestManager.h"
 #include "services/SDKLinker.h"
 
@@ -18,7 +19,7 @@ void QuestPriceButton::ReceivePrice() {
 
     Quest& quest = QuestManager::questArray[questIndex];
     BigBridge::Audio::ButtonClick();
-    Archive::SetCoin(Archive::Coin() + quest.Price());
+    Archive::SetCoin(CountUp(Archive::Coin(), quest.Price()));
     coinGetAudioCount = std::min(quest.Price() / kCoinsPerSound, kMostSounds);
     getCoinParticle->settings.rate = static_cast<float>(quest.Price()) * kRatePerCoin;
     getCoinParticle->Play();

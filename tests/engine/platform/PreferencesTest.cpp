@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "engine/platform/Preferences.h"
@@ -89,6 +90,24 @@ TEST_F(PreferencesTest, EveryDamagedFileIsKeptAsideAndTheStoreStartsAfresh) {
         Preferences::Close();
     }
     for (const auto& [bytes, aside] : cases) EXPECT_TRUE(Bytes(folder / aside) == bytes) << aside;
+}
+
+TEST_F(PreferencesTest, AFullDiskIsNotTakenForADamagedFile) {
+    Preferences::Open(file);
+    Preferences::SetInt("coins", 5);
+    Preferences::Save();
+    Preferences::Close();
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_THROW(Preferences::Open(file), std::runtime_error);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
 }
 
 TEST_F(PreferencesTest, AFailedSaveWritesNothingAndTheNextMakesUpForIt) {
