@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kFirstFinger = 100;
 constexpr float kOpeningSeconds = 1.5f;
+/// The part of that which is left for the quest panel to go.
+constexpr float kClosingSeconds = 0.5f;
 
 }  // namespace
 
@@ -23,7 +25,9 @@ void PlayTest::StartGame() {
     if (World::SceneName().empty()) Boot();
     Archive::SetHasTutorial(true);
     World::LoadSceneNow(scenes::Game);
-    StepSeconds(kOpeningSeconds);
+    StepSeconds(kOpeningSeconds - kClosingSeconds);
+    Press(Key::Escape);
+    StepSeconds(kClosingSeconds - 2 * Clock::kFrame);
 }
 
 void PlayTest::StartInEmptyShaft() {

@@ -14,8 +14,8 @@ protected:
     /// Where the centre of a hero that rests on a surface is, from that surface.
     static constexpr float kHeroClearance = 0.24f;
 
-    /// Starts a game with the tutorial done, and lets the cover open and the hero land. To start from
-    /// another record, `Boot()` and change the `Archive` first.
+    /// Starts a game with the tutorial done, and lets the cover open and the hero land, and closes the quest
+    /// panel. To start from another record, `Boot()` and change the `Archive` first.
     void StartGame();
     /// The same in an empty shaft: no segment is left or will be built. The ground's top is `kFloorTop`.
     void StartInEmptyShaft();

@@ -119,7 +119,7 @@ TEST_F(Shell, TheToastAndTheBannerHoldTheirTextsEverywhere) {
         };
         LocalText::Ins().onSetLanguage.Connect(*Toast::Ins, announce);
         announce();
-        StepSeconds(0.5f);
+        StepSeconds(1.0f);
     });
 }
 

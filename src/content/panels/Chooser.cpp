@@ -18,7 +18,7 @@ SceneObject& AddFace(const ButtonParts& parts, std::string labelKey) {
     const float side = std::min(parts.image.GetRect().Height() - 32, 88.0f);
     SceneObject& face = Node(parts.object, "Face", Fill(14, 4, 8, 0));
     Sink(face, parts.button);
-    Localized(Label(face, "Text", Fill(side + 6, 0, 0, 0), 27), std::move(labelKey));
+    Localized(Paragraph(face, "Text", Fill(side + 6, 0, 0, 0), 27), std::move(labelKey));
     return Node(face, "Picture", Left(Vec2(side), {side / 2, 0}));
 }
 
@@ -45,8 +45,9 @@ SceneObject& AddStyleButton(SceneObject& row) {
 SceneObject& AddChooser(SceneObject& parent, const Place& place) {
     SceneObject& canvas = NewCanvas("Chooser", order::Panel);
     auto& chooser = canvas.Add<SkinSetUI>();
-    const SkinPage page = AddSkinPage(chooser, canvas.Add<NetPauseTabRoot>(),
-                                      ListClasses::Of<NetSkinTabRoot, NetMultiButton, NetSkinName>(), kTouchSize);
+    const SkinPage page =
+        AddSkinPage(chooser, canvas.Add<NetPauseTabRoot>(),
+                    ListClasses::Of<NetSkinTabRoot, NetMultiButton, NetSkinName>(), kTouchSize);
     page.close.Bind<&SkinSetUI::Close>(chooser);
     const ButtonParts done = PillButton(page.footer, "Done Button", Fill(), theme::Raised);
     Localized(*done.label, "close");

@@ -33,9 +33,9 @@ struct Card {
     SceneObject& stage;
 };
 
-MaterialPtr LockMaterial(float hidden) {
+MaterialPtr LockMaterial(Color cover) {
     auto material = std::make_shared<Material>(Shader::Find("silhouette"));
-    material->SetColor(Role::Fill, theme::Sunken.WithAlpha(hidden));
+    material->SetColor(Role::Fill, cover);
     return material;
 }
 
@@ -61,7 +61,8 @@ Card AddCard(SceneObject& parent, std::string name, const Place& place, const Li
 }
 
 Place SlotPlace(const Card& card, int index, Vec2 size) {
-    const float first = (RectTransform::Of(card.list.Object()).Width() - RectTransform::Of(card.row).Width()) / 2;
+    const float first =
+        (RectTransform::Of(card.list.Object()).Width() - RectTransform::Of(card.row).Width()) / 2;
     return Center(size, {first + kPitch * static_cast<float>(index), 0});
 }
 
@@ -74,7 +75,8 @@ SkinImage& AddCell(const Card& card, SpritePtr sprite, float size, float zoom, M
     slot.Add<Button>().Bind<&SkinTabRoot::ScrollTo>(card.list, index);
     Box(slot, "Tile", Center(kSlotSize), kTileColor, 15);
 
-    SceneObject& cell = Picture(card.row, "Cell " + number, SlotPlace(card, index, Vec2(size)), std::move(sprite)).Object();
+    SceneObject& cell =
+        Picture(card.row, "Cell " + number, SlotPlace(card, index, Vec2(size)), std::move(sprite)).Object();
     auto& unit = cell.Add<ScrollUnit>();
     unit.scaleOnTarget = zoom;
     unit.stage = card.stage;
@@ -90,14 +92,16 @@ SkinImage& AddCell(const Card& card, SpritePtr sprite, float size, float zoom, M
 }
 
 Button& AddUseButton(SkinTabRoot& list, const ListClasses& classes, int type) {
-    const ButtonParts parts = PillButton(list.Object(), "Use Button", BottomRow(kButtonBottom, kTouchSize, 64));
+    const ButtonParts parts =
+        PillButton(list.Object(), "Use Button", BottomRow(kButtonBottom, kTouchSize, 64));
     // It fades by itself, and its label has to stay readable.
     parts.button.disabledTint = Color::White();
     auto& button = classes.addButton(parts.object);
     button.type = type;
     button.focus = list;
     button.text = parts.label;
-    button.padlock = Icon(parts.label->Object(), "lock", Center({40, 40}), theme::Panel).Object().SetActive(false);
+    button.padlock =
+        Icon(parts.label->Object(), "lock", Center({40, 40}), theme::Panel).Object().SetActive(false);
     return parts.button;
 }
 
@@ -106,9 +110,10 @@ Button& AddUseButton(SkinTabRoot& list, const ListClasses& classes, int type) {
 SkinTabRoot& AddHeroList(SceneObject& parent, const Place& place, const ListClasses& classes) {
     // A hero's body is about half as wide as its picture.
     constexpr float kCellSize = 92.0f;
-    const Card card = AddCard(parent, "Heroes", place, classes, Archive::kHeroSkinCount, kRowTop + kNameHeight);
+    const Card card =
+        AddCard(parent, "Heroes", place, classes, Archive::kHeroSkinCount, kRowTop + kNameHeight);
     const float zoom = std::min(RectTransform::Of(card.stage).Height() / kCellSize, 4.2f);
-    const MaterialPtr locked = LockMaterial(1.0f);
+    const MaterialPtr locked = LockMaterial(Color::Hex(0x222C50));
     for (int skin = 0; skin < Archive::kHeroSkinCount; ++skin) {
         const SpritePtr& face = HeroSkinSpriteResources::sourceSpriteArray[skin].at(0);
         SkinImage& look = AddCell(card, face, kCellSize, zoom, locked);
@@ -126,9 +131,12 @@ SkinTabRoot& AddStyleList(SceneObject& parent, const Place& place, const ListCla
     const Card card = AddCard(parent, "Styles", place, classes, Archive::kArtStyleCount, kRowTop + 8);
     card.list.isScene = true;
     const Vec2 room = RectTransform::Of(card.stage).Size() - 28.0f;
-    const MaterialPtr locked = LockMaterial(0.3f);
+    const MaterialPtr locked = LockMaterial(theme::Sunken.WithAlpha(0.3f));
     for (const SpritePtr& picture : StylePictures()) {
-        AddCell(card, picture, kSlotSize.x, std::min(room.x, room.y) / kSlotSize.x, locked);
+        const SkinImage& look =
+            AddCell(card, picture, kSlotSize.x, std::min(room.x, room.y) / kSlotSize.x, locked);
+        // Out of the way: the picture is what makes a locked style worth climbing for.
+        Put(*look.padlock, At({0.0f, 0.0f}, {24, 24}, {16, 16}));
     }
     AddUseButton(card.list, classes, MultiButton::kArtStyle).Bind<&SkinTabRoot::UnlockScene>(card.list);
     return card.list;

@@ -1,0 +1,135 @@
+#include "engine/render/ParticleSystem.h"
+#include "hero/BigBridge.h"
+#include "ui/PanelsTest.h"
+#include "ui/hud/GameDataUI.h"
+#include "ui/hud/RetryHint.h"
+#include "ui/quests/MiniQuest.h"
+#include "ui/quests/QuestPriceButton.h"
+
+namespace brimblet::test {
+namespace {
+
+using QuestPanel = PanelsTest;
+using Hud = PanelsTest;
+
+TEST_F(QuestPanel, OpensWithTheGameAndGivesWayToEveryKindOfInput) {
+    Archive::SetHasTutorial(true);
+    World::LoadSceneNow(scenes::Game);
+    StepSeconds(1.0f);
+    const std::function<void()> ways[] = {[] { Press(Key::Escape); }, [] { Press(Key::Left); }, Jump,
+                                          [] { TapButton("QuestUI.HideForUI"); },
+                                          [] { TapButton("Quest Bars"); }};
+    for (const auto& close : ways) {
+        SCOPED_TRACE(&close - ways);
+        ASSERT_TRUE(QuestsShow());
+        close();
+        Settle();
+        EXPECT_FALSE(QuestsShow());
+        EXPECT_TRUE(UIStack::Ins->IsEmpty());
+        OpenQuests();
+    }
+}
+
+TEST_F(QuestPanel, StaysAwayInTheTutorial) {
+    World::LoadSceneNow(scenes::Game);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(QuestsShow());
+    EXPECT_FALSE(QuestUI::Ins->miniBarRoot->IsActive());
+}
+
+TEST_F(QuestPanel, ARewardIsPaidOnceAndTheBarsShowWhatWaits) {
+    SetQuests({"4.5.False", "5.15.False", "3.0.False"});
+    StartInEmptyShaft();
+    Archive::SetCoin(0);
+    const auto& bars = Find<MiniQuest>();
+    EXPECT_NEAR(bars.questBar[0]->childTransform->Height(), 49.1f, 1e-3f);
+    EXPECT_NEAR(bars.questBar[0]->childTransform->Object().GetTransform().LocalPosition().y, -17.0f, 1e-3f);
+    EXPECT_FALSE(bars.questBar[0]->complateEffectObject->IsActive());
+    EXPECT_TRUE(bars.questBar[1]->complateEffectObject->IsActive());
+    EXPECT_TRUE(bars.redPoint->IsActive());
+
+    OpenQuests();
+    for (const char* button : {"Quest 0/Reward Button", "Quest 1/Reward Button", "Quest 1/Reward Button"})
+        TapButton(button);
+    auto& reward = *FindButton("Quest 1/Reward Button").Object().Get<QuestPriceButton>();
+    reward.ReceivePrice();
+    EXPECT_EQ(Archive::Coin(), 100);
+    EXPECT_EQ(reward.getCoinParticle->settings.rate, 50.0f);
+    EXPECT_EQ(Archive::QuestArray()[1], "5.15.True");
+    EXPECT_FALSE(bars.redPoint->IsActive());
+}
+
+TEST_F(QuestPanel, ANewDayBringsNewQuestsWithTheirOwnRewards) {
+    StartInEmptyShaft();
+    for (int day = 1; day <= 6; ++day) {
+        Calendar::Set(DateTime{kToday.year, kToday.month, kToday.day + day});
+        Settle();
+        ASSERT_TRUE(QuestsShow());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(LabelOf("Quest " + std::to_string(i) + "/Reward Button"),
+                      std::to_string(QuestManager::questArray[i].Price()));
+        }
+        Back();
+        ASSERT_FALSE(QuestsShow());
+    }
+}
+
+TEST_F(QuestPanel, ItsGiftBoxIsBoughtOnceThePausePanelIsOpen) {
+    StartInEmptyShaft();
+    Archive::SetCoin(200);
+    OpenQuests();
+    TapButton("QuestUI.UnlockSkinProcessStart");
+    EXPECT_EQ(Archive::Coin(), 200);
+    Settle();
+    EXPECT_TRUE(PausePanel().isOpen && GiftShows());
+    EXPECT_EQ(Archive::Coin(), 150);
+}
+
+TEST_F(QuestPanel, APurchaseIsDroppedIfThePausePanelIsClosedFirst) {
+    StartInEmptyShaft();
+    OpenQuests();
+    Archive::SetCoin(200);
+    Step();
+    TapButton("QuestUI.UnlockSkinProcessStart");
+    Back();
+    EXPECT_FALSE(PausePanel().isOpen);
+    Pause();
+    EXPECT_TRUE(PausePanel().isOpen);
+    EXPECT_EQ(Archive::Coin(), 200);
+}
+
+TEST_F(Hud, TheCounterRollsByATenthOfTheGap) {
+    StartInEmptyShaft();
+    Archive::SetCoin(0);
+    StepSeconds(3.0f);
+    const Text& shown = *PausePanel().normalCoinShow->Get<GameDataUI>()->coinText;
+    const auto rollTo = [&shown](int balance) {
+        Archive::SetCoin(balance);
+        std::vector<int> seen;
+        for (int frame = 0; frame < 300; ++frame) {
+            const std::string before = shown.GetText();
+            Step();
+            if (shown.GetText() != before) seen.push_back(std::stoi(shown.GetText()));
+        }
+        return seen;
+    };
+    const std::vector<int> up = rollTo(25);
+    ASSERT_EQ(up.size(), 22U);
+    EXPECT_THAT(std::vector(up.begin(), up.begin() + 4), testing::ElementsAre(2, 4, 6, 7));
+    EXPECT_THAT(rollTo(22), testing::ElementsAre(24, 23, 22));
+}
+
+TEST_F(Hud, HintsAtRetryingOnlyWhileATouchWouldRevive) {
+    StartInEmptyShaft();
+    const SceneObject& hint = *Find<RetryHint>().root;
+    BigBridge::Event::OnHeroDeath("test");
+    Step(5);
+    EXPECT_FALSE(hint.IsActive());
+    Settle();
+    EXPECT_TRUE(hint.IsActive());
+    Tap(hint.Position());
+    EXPECT_FALSE(TheHero().IsDeath() || hint.IsActive());
+}
+
+}  // namespace
+}  // namespace brimblet::test
