@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "content/objects/CoinTemplates.h"
 #include "engine/render/MeshRenderer.h"
@@ -52,6 +53,13 @@ TEST_F(CoinTest, FallenCoinsAreCollectedByRunningOverThem) {
     StepSeconds(4.0f);
     HoldFor(Pad::Right, 1.4f);
     EXPECT_EQ(Archive::Coin(), 17);
+}
+
+TEST_F(CoinTest, TheLargestBalanceDoesNotWrapRound) {
+    Boot();
+    Archive::SetCoin(std::numeric_limits<int>::max() - 1);
+    BigBridge::Event::OnHeroGetCoin(5);
+    EXPECT_EQ(Archive::Coin(), std::numeric_limits<int>::max());
 }
 
 TEST_F(CoinTest, PulledCoinsReachALivingHeroButNotADeadOne) {

@@ -117,8 +117,8 @@ public:
     void Walk(Visit&& visit) {
         visit(*this);
         // By index: a visit may add children.
-        for (std::size_t i = 0; i < mChildren.size(); ++i)
-            mChildren[i]->Walk(visit);  // NOLINT(*-loop-convert)
+        for (std::size_t i = 0; i < mChildren.size(); ++i)  // NOLINT(modernize-loop-convert)
+            mChildren[i]->Walk(visit);
     }
 
 private:
