@@ -12,7 +12,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "services/SdkManager.h"
 #include "ui/menu/QuitDialog.h"
@@ -43,7 +42,6 @@ Application::Application(const Options& options) : mStartScene(options.scene) {
     }
     Paths::SetPersistentData(options.dataDir.empty() ? Paths::DefaultPersistentData() : options.dataDir);
     Preferences::Open(Paths::PersistentData() / kPreferencesFile);
-    World::SceneLoaded().Connect(*this, Preferences::Checkpoint);
     Camera::aboutToRender.Connect(*this, &Application::NeedGraphics);
     Host::Install(std::make_shared<DesktopHost>(AskToQuit));
     content::RegisterAll();
@@ -64,10 +62,7 @@ Application::~Application() {
 Window& Application::OpenWindow() {
     // Only a player at a window wants a shared picture opened.
     Host::Install(std::make_shared<DesktopHost>(AskToQuit, Device::OpenFile));
-    mWindow.emplace(kTitle, Window::Mode::Desktop);
-    const Pixels icon = Texture::FromSvg("art/icon.svg")->GetPixels();
-    mWindow->SetIcon(icon.rgba, icon.width);
-    return *mWindow;
+    return mWindow.emplace(kTitle, Window::Mode::Desktop);
 }
 
 void Application::Start() {
@@ -78,6 +73,8 @@ void Application::Start() {
         SdkManager::CreateAgent();
         SdkManager::ResetShieldCost();
     });
+    // Not for the first scene: the first picture does not wait for the disk.
+    World::SceneLoaded().Connect(*this, Preferences::Checkpoint);
     if (!mStartScene.empty()) World::LoadSceneNow(mStartScene);
 }
 

@@ -3,6 +3,7 @@
 #include "app/Launch.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "utility/Engine.h"
 
@@ -14,11 +15,20 @@ bool PictureIsDue(int framesSincePicture) {
     return rate <= 0 || framesSincePicture >= FramePacer::kFramesPerSecond / rate;
 }
 
+void ShowIcon(Window& window) {
+    const Pixels icon = Texture::FromSvg("art/icon.svg")->GetPixels();
+    window.SetIcon(icon.rgba, icon.width);
+}
+
 void Play(Options options) {
     if (!options.size) options.size = Window::LargestFitting({Screen::kDefaultWidth, Screen::kDefaultHeight});
     Application application(options);
     Window& window = application.OpenWindow();
     application.Start();
+    // The first picture comes before whatever can wait.
+    application.Draw();
+    window.Present();
+    ShowIcon(window);
 
     FramePacer pacer;
     int framesSincePicture = 0;

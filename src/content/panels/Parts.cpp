@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/platform/Paths.h"
+#include "engine/render/PngTexture.h"
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/ParticleGraphic.h"
 #include "progress/Archive.h"
@@ -38,8 +39,10 @@ void Pulse(SceneObject& object, float share) {
          }});
 }
 
-ButtonParts AddCornerButton(SceneObject& topBar, std::string name, std::string_view icon, Color color, Vec2 cell) {
-    return RoundButton(topBar, std::move(name), Right({56, 56}, (cell - Vec2(0.5f, 0.0f)) * kTouchSize), icon, color);
+ButtonParts AddCornerButton(SceneObject& topBar, std::string name, std::string_view icon, Color color,
+                            Vec2 cell) {
+    return RoundButton(topBar, std::move(name), Right({56, 56}, (cell - Vec2(0.5f, 0.0f)) * kTouchSize), icon,
+                       color);
 }
 
 ButtonParts AddPriceButton(SceneObject& row, std::string name) {
@@ -62,8 +65,7 @@ const std::vector<SpritePtr>& StylePictures() {
     static auto& pictures = *new std::vector<SpritePtr>;
     while (pictures.size() < Archive::kArtStyleCount) {
         const auto file = Paths::Asset(fmt::format("art/styles/{:02}.png", pictures.size()));
-        pictures.push_back(
-            std::make_shared<Sprite>(Sprite{.texture = std::make_shared<Texture>(Pixels::LoadPng(file))}));
+        pictures.push_back(std::make_shared<Sprite>(Sprite{.texture = std::make_shared<PngTexture>(file)}));
     }
     return pictures;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/platform/Paths.h"
 #include "engine/render/Texture.h"
+#include "engine/render/device/Device.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,9 @@ class SvgTexture final : public Texture {
 public:
     SvgTexture(std::string asset, const std::string& element)
         : Texture({}), mAsset(std::move(asset)), mElement(element.empty() ? "" : "#" + element) {}
+    ~SvgTexture() override {
+        for (const auto& [rung, name] : mRasters) device::Release(device::Kind::Texture, name);
+    }
 
     int Width() const override { return static_cast<int>(std::lround(PageSize().x)); }
     int Height() const override { return static_cast<int>(std::lround(PageSize().y)); }
@@ -28,15 +32,17 @@ public:
         const Vec2 page = PageSize();
         density = std::min(std::max(kLowestDensity, density), kLongestSide / std::max(page.x, page.y));
         const int rung = static_cast<int>(std::ceil(std::log2(density) * kRungsPerOctave - kSlack));
-        std::unique_ptr<Texture>& raster = mRasters[rung];
-        if (!raster) {
-            raster = std::make_unique<Texture>(Rasterise(std::exp2(static_cast<float>(rung) / kRungsPerOctave)));
-        }
-        return raster->DeviceName(1.0f);
+        if (const auto known = mRasters.find(rung); known != mRasters.end()) return known->second;
+        Pixels raster = Rasterise(std::exp2(static_cast<float>(rung) / kRungsPerOctave));
+        const unsigned name = mRasters[rung] = device::CreateTexture(GetFilter());
+        device::Upload(name, std::move(raster));
+        return name;
     }
 
 private:
-    [[noreturn]] void Fail() const { throw std::runtime_error("cannot read the picture " + mAsset + mElement); }
+    [[noreturn]] void Fail() const {
+        throw std::runtime_error("cannot read the picture " + mAsset + mElement);
+    }
 
     Vec2 PageSize() const {
         if (mDocument) return mPageSize;
@@ -46,7 +52,8 @@ private:
         double height = 0.0;
         if (rsvg_handle_get_intrinsic_size_in_pixels(mDocument.get(), &width, &height) == FALSE) {
             RsvgRectangle box{};
-            rsvg_handle_get_intrinsic_dimensions(mDocument.get(), nullptr, nullptr, nullptr, nullptr, nullptr, &box);
+            rsvg_handle_get_intrinsic_dimensions(mDocument.get(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                 &box);
             width = box.width;
             height = box.height;
         }
@@ -64,7 +71,8 @@ private:
         cairo_scale(context, width / double{page.x}, height / double{page.y});
         const RsvgRectangle viewport{0.0, 0.0, page.x, page.y};
         const char* element = mElement.empty() ? nullptr : mElement.c_str();
-        const gboolean drawn = rsvg_handle_render_layer(mDocument.get(), context, element, &viewport, nullptr);
+        const gboolean drawn =
+            rsvg_handle_render_layer(mDocument.get(), context, element, &viewport, nullptr);
         cairo_destroy(context);
         if (drawn == FALSE) Fail();
         cairo_surface_flush(surface.get());
@@ -76,7 +84,8 @@ private:
     std::string mElement;
     mutable std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> mDocument{nullptr, g_object_unref};
     mutable Vec2 mPageSize{0.0f};
-    mutable std::map<int, std::unique_ptr<Texture>> mRasters;
+    /// The card's names, by rung. It alone holds the pixels.
+    mutable std::map<int, unsigned> mRasters;
 };
 
 }  // namespace

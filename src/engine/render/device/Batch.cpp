@@ -51,7 +51,8 @@ const void* BufferOffset(std::size_t bytes) {
 
 }  // namespace
 
-Batch::Batch() : mVertices(kUsualVertices) {
+Batch::Batch() {
+    mVertices.reserve(kUsualVertices);
     mIndices.reserve(2 * kUsualVertices);
     mSortedIndices.reserve(2 * kUsualVertices);
     mRuns.reserve(kUsualRuns);
@@ -64,7 +65,7 @@ std::span<Vertex> Batch::Extend(const Brush& brush, std::size_t vertices, std::s
     }
     mRuns.back().count += static_cast<std::uint32_t>(indices);
     mVertexCount += vertices;
-    if (mVertexCount > mVertices.size()) mVertices.resize(2 * mVertexCount);
+    if (mVertexCount > mVertices.size()) mVertices.resize(mVertexCount);
     return {mVertices.data() + (mVertexCount - vertices), vertices};
 }
 
@@ -85,7 +86,8 @@ std::span<Vertex> Batch::AddStrip(const Brush& brush, std::size_t pairs) {
 }
 
 bool Batch::Holds(Stage stage) const {
-    return std::any_of(mRuns.begin(), mRuns.end(), [stage](const Run& run) { return run.brush.stage == stage; });
+    return std::any_of(mRuns.begin(), mRuns.end(),
+                       [stage](const Run& run) { return run.brush.stage == stage; });
 }
 
 void Batch::GatherCalls() {
@@ -93,7 +95,8 @@ void Batch::GatherCalls() {
     const auto key = [](const Run& run) {
         const Brush& brush = run.brush;
         const bool opaque = IsOpaque(brush.stage);
-        return std::tuple(brush.stage, opaque ? std::string_view(brush.shader->variant) : std::string_view(), run.first);
+        return std::tuple(brush.stage, opaque ? std::string_view(brush.shader->variant) : std::string_view(),
+                          run.first);
     };
     std::sort(mRuns.begin(), mRuns.end(), [&key](const Run& a, const Run& b) { return key(a) < key(b); });
     mSortedIndices.clear();
@@ -118,7 +121,8 @@ void Batch::Upload() {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
         const auto describe = [](GLuint index, GLenum type, std::size_t offset) {
             glEnableVertexAttribArray(index);
-            glVertexAttribPointer(index, 4, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
+            glVertexAttribPointer(index, 4, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                                  BufferOffset(offset));
         };
         describe(0, GL_FLOAT, offsetof(Vertex, clip));
         describe(1, GL_FLOAT, offsetof(Vertex, local));
@@ -127,7 +131,8 @@ void Batch::Upload() {
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertexCount * sizeof(Vertex)), mVertices.data(),
                  GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mSortedIndices.size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mSortedIndices.size() * sizeof(std::uint32_t)),
                  mSortedIndices.data(), GL_STREAM_DRAW);
 }
 
@@ -140,7 +145,8 @@ void Batch::Draw(const Target& target, Vec3 eye, const Shader* opaqueAs) {
         if (opaqueAs != nullptr && !IsOpaque(brush.stage)) continue;
         Enter(brush.stage);
         Cut(brush.scissor, target);
-        Program::Of(opaqueAs != nullptr ? *opaqueAs : *brush.shader).Use(brush.material, {target.Size(), eye});
+        Program::Of(opaqueAs != nullptr ? *opaqueAs : *brush.shader)
+            .Use(brush.material, {target.Size(), eye});
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, brush.depthNormals);
         glActiveTexture(GL_TEXTURE0);

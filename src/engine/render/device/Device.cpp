@@ -93,13 +93,12 @@ unsigned CreateTexture(Filter filter) {
     return texture;
 }
 
-void Upload(unsigned texture, const Pixels& pixels) {
-    static Pixels flipped;
-    flipped = pixels.rgba.empty() ? Pixels::Filled(1, 1) : pixels;
-    FlipRows(flipped);
+void Upload(unsigned texture, Pixels pixels) {
+    if (pixels.rgba.empty()) pixels = Pixels::Filled(1, 1);
+    FlipRows(pixels);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, flipped.width, flipped.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 flipped.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.rgba.data());
 }
 
 unsigned CreateFramebuffer(unsigned texture, unsigned& depth, int width, int height) {

@@ -24,7 +24,7 @@ Pixels Read(const Target& target);
 void Finish();
 
 unsigned CreateTexture(Filter filter);
-void Upload(unsigned texture, const Pixels& pixels);
+void Upload(unsigned texture, Pixels pixels);
 /// Gives a texture its storage, makes a depth buffer and returns a framebuffer of the two.
 unsigned CreateFramebuffer(unsigned texture, unsigned& depth, int width, int height);
 

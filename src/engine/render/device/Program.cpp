@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kVersion = "#version 300 es\n";
 constexpr std::size_t kLongestLog = 1024;
 
-void Attach(GLuint program, GLenum stage, const std::string& preamble, const std::string& file) {
+GLuint Compile(GLenum stage, const std::string& preamble, const std::string& file) {
     const std::string source = kVersion + preamble + "#line 1\n" + Paths::ReadAsset("shaders/" + file);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
@@ -27,8 +27,7 @@ void Attach(GLuint program, GLenum stage, const std::string& preamble, const std
         glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
         throw std::runtime_error("cannot compile the shader " + file + ": " + log.data());
     }
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
+    return shader;
 }
 
 }  // namespace
@@ -41,11 +40,17 @@ const Program& Program::Of(const Shader& shader) {
     return programs.emplace_back(Program(shader));
 }
 
-Program::Program(const Shader& shader) : mFile(shader.file), mVariant(shader.variant), mName(glCreateProgram()) {
+Program::Program(const Shader& shader)
+    : mFile(shader.file), mVariant(shader.variant), mName(glCreateProgram()) {
     const std::string variant = mVariant.empty() ? "" : "#define " + mVariant + "\n";
-    Attach(mName, GL_VERTEX_SHADER, "", "vertex.vert");
-    Attach(mName, GL_FRAGMENT_SHADER, variant + Paths::ReadAsset("shaders/common.glsl"), mFile + ".frag");
+    static const GLuint vertex = Compile(GL_VERTEX_SHADER, "", "vertex.vert");
+    const GLuint fragment =
+        Compile(GL_FRAGMENT_SHADER, variant + Paths::ReadAsset("shaders/common.glsl"), mFile + ".frag");
+    for (const GLuint shader : {vertex, fragment}) glAttachShader(mName, shader);
     glLinkProgram(mName);
+    // The driver keeps a shader's parsed form for as long as a program holds the shader.
+    glDetachShader(mName, fragment);
+    glDeleteShader(fragment);
     GLint linked = GL_FALSE;
     glGetProgramiv(mName, GL_LINK_STATUS, &linked);
     if (linked == GL_FALSE) throw std::runtime_error("cannot link the shader " + mFile + ".frag");
@@ -66,7 +71,8 @@ void Program::ListUniforms() {
         std::array<char, 64> name{};
         GLint length = 0;
         GLenum type = 0;
-        glGetActiveUniform(mName, static_cast<GLuint>(index), name.size(), nullptr, &length, &type, name.data());
+        glGetActiveUniform(mName, static_cast<GLuint>(index), name.size(), nullptr, &length, &type,
+                           name.data());
         if (name[0] == '_' && type != GL_SAMPLER_2D) {
             mUniforms.push_back({name.data(), glGetUniformLocation(mName, name.data()), type});
         }
