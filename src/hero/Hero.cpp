@@ -32,10 +32,10 @@ constexpr Vec2 kMarkerToss{0.0f, 5.0f};
 constexpr Vec3 kTutorialStart{-100.0f, 0.0f, 0.0f};
 constexpr int kMonsterScore = 200;
 
-void DieOfHazard(const SceneObject& other) {
-    if (other.HasTag(tags::Bullet)) {
+void DieOfHazard(const SceneObject& touched) {
+    if (touched.HasTag(tags::Bullet)) {
         BigBridge::Event::OnHeroDeath("bullet");
-    } else if (other.HasTag(tags::Saws)) {
+    } else if (touched.HasTag(tags::Saws)) {
         BigBridge::Event::OnHeroDeath("nail | saws");
     }
 }
@@ -92,7 +92,7 @@ void Hero::ApplyDeathState(bool dead) {
     if (auto* sprite = mSpriteRenderer()) sprite->SetEnabled(!dead);
     if (auto* mesh = mMeshRenderer()) mesh->SetEnabled(!dead);
     ShowFace(!dead);
-    mField = nullptr;
+    other = nullptr;
 }
 
 void Hero::PlayDeathEffects() {
@@ -142,7 +142,7 @@ void Hero::OnFrame() {
 void Hero::OnTriggerBegin(const Contact& contact) {
     if (!IsLocal()) return;
     DieOfHazard(contact.other);
-    if (contact.other.HasTag(tags::AntiGravityField)) mField = contact.otherCollider;
+    if (contact.other.HasTag(tags::AntiGravityField)) other = contact.otherCollider;
     if (contact.other.HasTag(tags::UITrigger) || contact.other.HasTag(tags::TutorialUITrigger)) {
         if (auto* box = contact.other.Get<HitableBox>()) box->TriggerByHero();
         heroPropeller->JumpOnMonsterHead();
@@ -150,7 +150,7 @@ void Hero::OnTriggerBegin(const Contact& contact) {
 }
 
 void Hero::OnTriggerEnd(const Contact& contact) {
-    if (mField == &contact.otherCollider) mField = nullptr;
+    if (other == &contact.otherCollider) other = nullptr;
 }
 
 void Hero::OnCollisionBegin(const Contact& contact) {
@@ -169,9 +169,9 @@ void Hero::CrushStep() {
 }
 
 void Hero::AntiGravityStep() {
-    if (!mField) return;
+    if (!inAntiGravity()) return;
     heroPropeller->verticalForceOutside = kAntiGravityForce;
-    if (auto* field = mField->Object().Get<AntiGravityField>()) field->OnHeroStay();
+    if (auto* field = other->Object().Get<AntiGravityField>()) field->OnHeroStay();
 }
 
 void Hero::ShowFace(bool shown) {

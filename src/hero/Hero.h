@@ -87,6 +87,7 @@ private:
     void OnCollisionBegin(const Contact& contact) override;
 
     bool IsLocal() const;
+    bool inAntiGravity() const { return static_cast<bool>(other); }
     void PortalStep();
     void RaceSkinStep();
     void CrushStep();
@@ -112,7 +113,7 @@ private:
     /// Where the hero was before the tutorial.
     Vec3 lastPosition{0.0f};
     /// The collider of the anti-gravity field that the hero is in.
-    Handle<Collider> mField;
+    Handle<Collider> other;
 
     Handle<SceneObject> heroPortalObject;
     Countdown portalCountdown{1.0f};

@@ -54,7 +54,8 @@ float TowardZero(float value, float step) {
 void HeroPropeller::Reset() {
     for (Side* side : {&mLeft, &mRight}) side->isTouch = side->isLastTouch = side->isHandle = false;
     isLastOnTouchLeft = isOnGroud = isOnElasticityPlatform = false;
-    forceSpeed = speedOutside = Vec2{0.0f};
+    forceSpeed = Vec2{0.0f};
+    horizontalSpeedOutside = verticalSpeedOutside = 0.0f;
     CurrentDirection = currentStandForce = horizontalForceOutside = verticalForceOutside = 0.0f;
     currentRotateSpeed = 0.0f;
     rayCheckPosition = {};
@@ -117,7 +118,7 @@ void HeroPropeller::OnFrame() {
         ProbeBeyondWall(*side);
     }
     ProbeCeiling();
-    isUnderCeiling = mAboveCeiling.Cast(mHeadCheckPoint) != nullptr;
+    ProbeAboveCeiling();
 
     Accelerate();
     Move();
@@ -127,16 +128,16 @@ void HeroPropeller::OnFrame() {
 
 void HeroPropeller::DecayCarriedSpeed() {
     const float lost = kCarriedSpeedLost * Clock::Delta();
-    speedOutside = {TowardZero(kCarriedSpeedKept * speedOutside.x, lost),
-                    TowardZero(kCarriedSpeedKept * speedOutside.y, lost)};
+    horizontalSpeedOutside = TowardZero(kCarriedSpeedKept * horizontalSpeedOutside, lost);
+    verticalSpeedOutside = TowardZero(kCarriedSpeedKept * verticalSpeedOutside, lost);
 }
 
 void HeroPropeller::ProbeFloor() {
     const Surface* floor = mFloor.Cast(mFootCheckPoint);
     if (floor == nullptr) return;
     if (floor->belts != nullptr) {
-        speedOutside.x = floor->belts->Speed.x;
-        if (forceSpeed.y <= 0.0f) speedOutside.y = floor->belts->Speed.y;
+        horizontalSpeedOutside = floor->belts->Speed.x;
+        if (forceSpeed.y <= 0.0f) verticalSpeedOutside = floor->belts->Speed.y;
     }
     if (-forceSpeed.y > kHardLanding) {
         meshJam->Jam(-forceSpeed.y, -kUp);
@@ -173,7 +174,10 @@ void HeroPropeller::ProbeWall(Side& side) {
     const bool isLeft = &side == &mLeft;
     const Surface* wall = side.inner.Cast(isLeft ? mLeftHandCheckPoint : mRightHandCheckPoint);
     if (wall == nullptr) return;
-    if (wall->belts != nullptr) speedOutside = wall->belts->Speed;
+    if (wall->belts != nullptr) {
+horizontalSpeedOutside = wall->belts->Speed.x;
+verticalSpeedOutside = wall->belts->Speed.y;
+}
 
     const Vec2 away{-side.sign, 0.0f};
     const float impact = forceSpeed.x * side.sign;
@@ -203,11 +207,16 @@ void HeroPropeller::ProbeBeyondWall(Side& side) {
 void HeroPropeller::ProbeCeiling() {
     const Surface* ceiling = mCeiling.Cast(mHeadCheckPoint);
     if (ceiling == nullptr) return;
-    if (ceiling->belts != nullptr) speedOutside.y = ceiling->belts->Speed.y;
+    if (ceiling->belts != nullptr) verticalSpeedOutside = ceiling->belts->Speed.y;
     StopSpin();
     if (std::abs(explosionSpeed) < kSlidingPush) forceSpeed.y = std::min(forceSpeed.y, kRiseUnderCeiling);
     const auto edge = ceiling->CrushingEdge(-kUp);
     if (edge && groundCheckedTransform != ceiling->object) rayCheckPosition.ceiling = *edge;
+}
+
+void HeroPropeller::ProbeAboveCeiling() {
+    const Surface* ceiling = mAboveCeiling.Cast(mHeadCheckPoint);
+    topCheckedTransform = ceiling != nullptr ? ceiling->object : nullptr;
 }
 
 void HeroPropeller::Accelerate() {
@@ -224,8 +233,9 @@ void HeroPropeller::Move() {
     mRigidbody2D()->SetVelocity({forceSpeed.x + explosionSpeed, forceSpeed.y});
     explosionSpeed =
         TowardZero(explosionSpeed, kPushLostInRunningSpeeds * MaxHorizontalSpeed * Clock::Delta());
-    if (!isUnderCeiling) explosionSpeed *= kFreePushKept;
-    mTransform().SetPosition(Object().Position() + Vec3{speedOutside * Clock::Delta(), 0.0f});
+    if (!topCheckedTransform) explosionSpeed *= kFreePushKept;
+    const Vec3 carried{horizontalSpeedOutside, verticalSpeedOutside, 0.0f};
+    mTransform().SetPosition(Object().Position() + carried * Clock::Delta());
 }
 
 void HeroPropeller::TurnBody() {

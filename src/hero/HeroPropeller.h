@@ -110,6 +110,7 @@ private:
     void ProbeWall(Side& side);
     void ProbeBeyondWall(Side& side);
     void ProbeCeiling();
+    void ProbeAboveCeiling();
     void Accelerate();
     void Move();
     void TurnBody();
@@ -137,18 +138,20 @@ private:
     bool isLastOnTouchLeft = false;
     bool isOnGroud = false;
     bool isOnElasticityPlatform = false;
-    bool isUnderCeiling = false;
     /// The one air jump has been used.
     bool hasAirJump = false;
     Handle<RigidBox> HandledBox;
     // The last floor and left wall: one box on both sides of the hero is no crush.
     Handle<SceneObject> groundCheckedTransform;
     Handle<SceneObject> leftCheckedTransform;
+    /// The ceiling that leaves no room to jump, if there is one.
+    Handle<SceneObject> topCheckedTransform;
 
     float currentStandForce = 0.0f;
     Vec2 forceSpeed{0.0f};
     /// The speed of the surfaces that carry the hero.
-    Vec2 speedOutside{0.0f};
+    float horizontalSpeedOutside = 0.0f;
+    float verticalSpeedOutside = 0.0f;
     /// The sideways push of a wall jump under a ceiling.
     float explosionSpeed = 0.0f;
     float currentRotateSpeed = 0.0f;

@@ -23,7 +23,7 @@ constexpr int kPitchSteps = 10;
 void HeroPropeller::OnTouchJump() {
     if (isOnElasticityPlatform || !mOnElasticityCountdown.IsCountdownOver()) {
         BigJump();
-    } else if (isOnGroud && !isUnderCeiling) {
+    } else if (isOnGroud && !topCheckedTransform) {
         Jump();
         Spin();
         mMeshRotateSafeTime.FlushLastTime();
@@ -72,7 +72,7 @@ void HeroPropeller::JumpOffWall(const Side& side) {
     const float away = -side.sign;
     forceSpeed.x = away * MaxHorizontalSpeed;
     if (HandledBox) HandledBox->AddForce({side.sign * kKickForce, 0.0f});
-    if (isUnderCeiling) {
+    if (topCheckedTransform) {
         explosionSpeed = away * MaxHorizontalSpeed * kPushInRunningSpeeds;
         PlayJumpSound();
     } else {

@@ -1,7 +1,5 @@
 #include "hero/PlayerInput.h"
 
-#include <algorithm>
-
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/widgets/CanvasScaler.h"
@@ -15,14 +13,8 @@ namespace {
 
 constexpr float kStoppedBelow = 0.01f;
 
-struct KeyBinding {
-    Key key;
-    PlayerInput::TouchButton PlayerInput::*button;
-};
-constexpr std::array<KeyBinding, 4> kKeys{{{Key::Left, &PlayerInput::Left},
-                                           {Key::Right, &PlayerInput::Right},
-                                           {Key::Up, &PlayerInput::JumpAttack},
-                                           {Key::Space, &PlayerInput::JumpAttack}}};
+constexpr std::array<std::pair<Key, PlayerInput::Pad>, 4> kKeys{{{Key::Left, PlayerInput::kLeft},
+{Key::Right, PlayerInput::kRight}, {Key::Up, PlayerInput::kJump}, {Key::Space, PlayerInput::kJump}}};
 
 Rect ScreenRectOf(const RectTransform& area) {
     const float pixelsPerUnit = Screen::Size().y / CanvasScaler::kReferenceHeight;
@@ -35,12 +27,14 @@ Rect ScreenRectOf(const RectTransform& area) {
 }  // namespace
 
 void PlayerInput::OnStart() {
-    for (TouchButton* button : Buttons()) button->rect = ScreenRectOf(*button->area);
-    for (const auto& [key, button] : kKeys) Input::BindKeyToPoint(key, (this->*button).rect.Center());
+    LeftButtonRect = ScreenRectOf(*LeftButtonRectTransform);
+    RightButtonRect = ScreenRectOf(*RightButtonRectTransform);
+    JumpAttackButtonRect = ScreenRectOf(*JumpAttackButtonRectTransform);
+    for (const auto& [key, pad] : kKeys) Input::BindKeyToPoint(key, AreaOf(pad).Center());
 }
 
 void PlayerInput::OnDestroy() {
-    for (const KeyBinding& binding : kKeys) Input::UnbindKey(binding.key);
+    for (const auto& [key, pad] : kKeys) Input::UnbindKey(key);
 }
 
 void PlayerInput::OnFrame() {
@@ -49,30 +43,38 @@ void PlayerInput::OnFrame() {
     const auto fingers = Input::FingersDown();
 
     if (Hero::Ins->IsDeath() && BigBridge::State::ReadyForRetry() && !fingers.empty()) {
-        for (const TouchButton* button : Buttons()) button->image->SetSprite(button->normalSprite);
+        Show({});
         BigBridge::Event::OnRetry();
         return;
     }
 
-    for (const Finger& finger : fingers) RaiseEventsAt(finger.position);
-    for (TouchButton* button : Buttons()) {
-        button->touched = std::any_of(fingers.begin(), fingers.end(), [button](const Finger& finger) {
-            return button->rect.Contains(finger.position);
-        });
-        button->image->SetSprite(button->touched ? button->clickSprite : button->normalSprite);
+    Touched currentTouch{};
+    for (const Finger& finger : fingers) RaiseEventsAt(finger.position, currentTouch);
+    Show(currentTouch);
+    lastTouch = currentTouch;
+}
+
+void PlayerInput::RaiseEventsAt(Vec2 finger, Touched& currentTouch) const {
+    if (LeftButtonRect.Contains(finger)) {
+        BigBridge::Event::PlayerTouchLeft();
+        if (!lastTouch[kLeft]) BigBridge::Event::OnPlayerTouchLeft();
+        currentTouch[kLeft] = true;
+    }
+    if (RightButtonRect.Contains(finger)) {
+        BigBridge::Event::PlayerTouchRight();
+        if (!lastTouch[kRight]) BigBridge::Event::OnPlayerTouchRight();
+        currentTouch[kRight] = true;
+    }
+    if (JumpAttackButtonRect.Contains(finger)) {
+        if (!lastTouch[kJump]) BigBridge::Event::OnPlayerTouchJumpAttack();
+        currentTouch[kJump] = true;
     }
 }
 
-void PlayerInput::RaiseEventsAt(Vec2 finger) const {
-    if (Left.rect.Contains(finger)) {
-        BigBridge::Event::PlayerTouchLeft();
-        if (!Left.touched) BigBridge::Event::OnPlayerTouchLeft();
+void PlayerInput::Show(const Touched& touched) const {
+    for (const Pad pad : {kLeft, kRight, kJump}) {
+        ButtonImage[pad]->SetSprite(touched[pad] ? ClickButtonSprite[pad] : NormalButtonSprite[pad]);
     }
-    if (Right.rect.Contains(finger)) {
-        BigBridge::Event::PlayerTouchRight();
-        if (!Right.touched) BigBridge::Event::OnPlayerTouchRight();
-    }
-    if (JumpAttack.rect.Contains(finger) && !JumpAttack.touched) BigBridge::Event::OnPlayerTouchJumpAttack();
 }
 
 }  // namespace brimblet

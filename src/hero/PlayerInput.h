@@ -17,29 +17,35 @@ namespace brimblet {
 /// the hero lies dead. The arrow keys and Space are fingers on the buttons.
 class PlayerInput : public QyvBehaviour {
 public:
-    struct TouchButton {
-        /// What reacts to a finger: a child of the canvas, with its pivot at its centre.
-        Handle<RectTransform> area;
-        Handle<Image> image;
-        std::shared_ptr<Sprite> normalSprite;
-        std::shared_ptr<Sprite> clickSprite;
+    /// Indexes the arrays.
+    enum Pad : std::size_t { kLeft, kRight, kJump, kPadCount };
 
-        /// The area in screen pixels, from the start on.
-        Rect rect;
-        bool touched = false;
-    };
+    // What reacts to a finger: children of the canvas, with their pivots at their centres.
+    Handle<RectTransform> LeftButtonRectTransform;
+    Handle<RectTransform> RightButtonRectTransform;
+    Handle<RectTransform> JumpAttackButtonRectTransform;
 
-    TouchButton Left;
-    TouchButton Right;
-    TouchButton JumpAttack;
+    std::array<Handle<Image>, kPadCount> ButtonImage;
+    std::array<std::shared_ptr<Sprite>, kPadCount> NormalButtonSprite;
+    std::array<std::shared_ptr<Sprite>, kPadCount> ClickButtonSprite;
+
+    /// In screen pixels, from the start on.
+    Rect AreaOf(Pad pad) const { return std::array{LeftButtonRect, RightButtonRect, JumpAttackButtonRect}[pad]; }
 
 private:
+    using Touched = std::array<bool, kPadCount>;
+
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
 
-    std::array<TouchButton*, 3> Buttons() { return {&Left, &Right, &JumpAttack}; }
-    void RaiseEventsAt(Vec2 finger) const;
+    void RaiseEventsAt(Vec2 finger, Touched& currentTouch) const;
+    void Show(const Touched& touched) const;
+
+    Rect LeftButtonRect;
+    Rect RightButtonRect;
+    Rect JumpAttackButtonRect;
+    Touched lastTouch{};
 };
 
 }  // namespace brimblet

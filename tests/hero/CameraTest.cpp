@@ -1,6 +1,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "hero/BigBridge.h"
 #include "hero/camera/CameraFollow.h"
 #include "hero/camera/CameraRenderImage.h"
 #include "progress/Archive.h"
@@ -86,6 +87,23 @@ TEST_F(CameraTest, SuperModeLightsTheEdgesAndLeavesTheMiddleClear) {
     const Pixels super = Renderer::CaptureFrame();
     EXPECT_GT(super.At(3, 1000).r, plain.At(3, 1000).r + 0.1f);
     EXPECT_THAT(super.At(200, 700), LooksLike(plain.At(200, 700)));
+}
+
+TEST_F(CameraTest, WhatSuperModeLeavesOfItsEffectIsSkippedInEveryStyle) {
+    StartInEmptyShaft();
+    const Material& effect = *CameraRenderImage::Ins->material;
+    const auto isDrawn = [&effect] {
+        const Shader& shader = *effect.GetShader();
+        return shader.idleProperty.empty() || effect.GetFloat(shader.idleProperty.c_str()) > shader.idleUpTo;
+    };
+    BigBridge::Event::SuperModeStart();
+    StepSeconds(1);
+    EXPECT_TRUE(isDrawn());
+    ASSERT_TRUE(StepUntil([] { return !BigBridge::Event::isSuperMode; }));
+    for (int style = 0; style < Archive::kArtStyleCount; ++style) {
+        Press(Key::I);
+        EXPECT_FALSE(isDrawn()) << "style " << Archive::ArtStyle();
+    }
 }
 
 TEST_F(CameraTest, TheWholeShaftIsInViewOnAnyScreen) {

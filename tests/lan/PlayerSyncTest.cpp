@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "hero/BigBridge.h"
 #include "hero/DoubleLife.h"
 #include "hero/GameProcess.h"
 #include "lan/NetHeroRPC.h"
@@ -27,8 +28,10 @@ TEST_F(RaceTest, TheFirstIntoALevelScoresAndDragsTheOthersWhoDoNot) {
     EXPECT_EQ(NetSync::Ins->score.Get(), 1000);
     EXPECT_TRUE(rival.Heard(calls::RpcSomeOneGetTop, NetSync::Ins->Id(), 2, {0, 25, 0}));
 
+    BigBridge::Event::OnHeroDeath("test");
     rival.Call(calls::CmdIGetTop, rival.player, 3, {0, 47, 0});
     net.Await([] { return Hero::Ins->Object().Position().y > 46; });
+    EXPECT_FALSE(Hero::Ins->IsDeath());
     state.HeroGetLevel(3);
     net.Settle();
     EXPECT_EQ(NetSync::Ins->score.Get(), 1000);

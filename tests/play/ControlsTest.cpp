@@ -19,18 +19,20 @@ TEST_F(Controls, EachButtonIsWhereItIsDrawnOnEveryScreenShape) {
         StartInEmptyShaft();
         const auto& input = Find<PlayerInput>();
         float freeFrom = 0;
-        for (const auto* button : {&input.Left, &input.Right, &input.JumpAttack}) {
-            EXPECT_GE(button->rect.x, freeFrom - 0.01f);
-            freeFrom = button->rect.Max().x;
-            const Rect picture = button->image->GetRect().ScreenRect();
-            EXPECT_TRUE(button->rect.Contains(picture.Min()) && button->rect.Contains(picture.Max()));
+        for (const auto pad : {PlayerInput::kLeft, PlayerInput::kRight, PlayerInput::kJump}) {
+const Rect area = input.AreaOf(pad);
+const Image& image = *input.ButtonImage[pad];
+            EXPECT_GE(area.x, freeFrom - 0.01f);
+            freeFrom = area.Max().x;
+            const Rect picture = image.GetRect().ScreenRect();
+            EXPECT_TRUE(area.Contains(picture.Min()) && area.Contains(picture.Max()));
 
             Input::Feed::Touch(1, picture.Center());
             Step();
-            EXPECT_EQ(button->image->GetSprite(), button->clickSprite);
+            EXPECT_EQ(image.GetSprite(), input.ClickButtonSprite[pad]);
             Input::Feed::Lift(1);
             Step();
-            EXPECT_EQ(button->image->GetSprite(), button->normalSprite);
+            EXPECT_EQ(image.GetSprite(), input.NormalButtonSprite[pad]);
         }
         EXPECT_LE(freeFrom, static_cast<float>(width) + 0.01f);
     }
@@ -41,7 +43,7 @@ TEST_F(Controls, AFingerJumpsAsItSlidesOnToTheButtonAndNotWhileItRests) {
     const float ground = HeroAt().y;
     Input::Feed::Touch(1, Screen::Size() * 0.5f);
     EXPECT_NEAR(Apex(0.2f), ground, 0.01f);
-    Input::Feed::Touch(1, Find<PlayerInput>().JumpAttack.rect.Center());
+    Input::Feed::Touch(1, Find<PlayerInput>().AreaOf(PlayerInput::kJump).Center());
     EXPECT_NEAR(Apex(1.0f), ground + 1.4f, 0.05f);
     EXPECT_NEAR(Apex(1.0f), ground, 0.03f);
 }
@@ -62,13 +64,13 @@ TEST_F(WindowControls, KeysAndMouseSteerTheHeroAndNothingStaysHeldWithoutTheFocu
     EXPECT_TRUE(Sees(window, [] { return HeroAt().y > 1.3f && HeroAt().x < 2.5f; }));
     EXPECT_TRUE(Sees(window, atRest));
 
-    const auto mouseTo = [](const PlayerInput::TouchButton& button) {
-        const Vec2 point = button.rect.Center();
+    const auto mouseTo = [](PlayerInput::Pad pad) {
+        const Vec2 point = Find<PlayerInput>().AreaOf(pad).Center();
         return fmt::format("mousemove {:.0f} {:.0f} ", point.x, Screen::Size().y - point.y);
     };
-    Do(mouseTo(Find<PlayerInput>().Left) + "mousedown 1");
+    Do(mouseTo(PlayerInput::kLeft) + "mousedown 1");
     EXPECT_TRUE(Sees(window, [] { return HeroAt().x < -1; }));
-    Do("mouseup 1 " + mouseTo(Find<PlayerInput>().JumpAttack) + "click 1");
+    Do("mouseup 1 " + mouseTo(PlayerInput::kJump) + "click 1");
     EXPECT_TRUE(Sees(window, [] { return HeroAt().y > 1.3f && HeroAt().x > -2.5f; }));
 
     Do("keydown Left");

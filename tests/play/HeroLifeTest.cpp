@@ -65,6 +65,17 @@ TEST_F(HeroLife, DiesOncePausesAndRevivesAtTheCheckpointByAnyTouch) {
     EXPECT_TRUE(TheHero().FaceMeshObject->IsActive());
 }
 
+TEST_F(HeroLife, NothingReachesADeadHero) {
+    Hit();
+    Event::GetDoubleLife();
+    AddTrigger(tags::Saws, HeroAt());
+    AddBlock({-1, kFloorTop + 0.3f}, {1, 1});
+    StepSeconds(1);
+    EXPECT_EQ(GameProcess::Ins->DeathCountInSingleLevel(), 1);
+    EXPECT_TRUE(Event::isDoubleLife);
+    EXPECT_TRUE(BigBridge::State::ReadyForRetry());
+}
+
 TEST_F(HeroLife, WhileTheGameIsStoppedThePauseWaitsAndTouchesDoNothing) {
     Hit();
     Clock::SetTimeScale(0);

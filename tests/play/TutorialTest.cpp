@@ -159,7 +159,7 @@ TEST_F(TutorialTest, EveryTextFitsBetweenTheButtonsAndTheHero) {
             TutorialUI::Ins->SetTutorialString(stage);
             Step();
             const Rect panel = RectTransform::Of(*TutorialUI::Ins->root).ScreenRect();
-            EXPECT_GT(panel.y, Find<PlayerInput>().JumpAttack.rect.Max().y);
+            EXPECT_GT(panel.y, Find<PlayerInput>().AreaOf(PlayerInput::kJump).Max().y);
             EXPECT_LT(panel.Max().y, Screen::Size().y * 0.4f);
         });
     }

@@ -40,9 +40,8 @@ void PlayTest::StartInEmptyShaft() {
 }
 
 void PlayTest::Down(Pad pad) {
-    const auto& input = Find<PlayerInput>();
-    const auto& button = pad == Pad::Left ? input.Left : pad == Pad::Right ? input.Right : input.JumpAttack;
-    Input::Feed::Touch(kFirstFinger + static_cast<int>(pad), button.rect.Center());
+    const Rect area = Find<PlayerInput>().AreaOf(static_cast<PlayerInput::Pad>(pad));
+    Input::Feed::Touch(kFirstFinger + static_cast<int>(pad), area.Center());
 }
 
 void PlayTest::Up(Pad pad) {

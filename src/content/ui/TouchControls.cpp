@@ -19,14 +19,13 @@ constexpr Vec2 kRunPicture{108.0f};
 constexpr Vec2 kJumpPicture{120.0f};
 constexpr float kPictureY = -24.0f;
 
-PlayerInput::TouchButton AddButton(SceneObject& canvas, const std::string& name, const ui::Place& area,
-                                   const ui::Place& picture) {
-    const auto sprite = [](const std::string& id) { return Sprite::FromSvg("art/controls.svg", id); };
-    SceneObject& object = ui::Node(canvas, name, area);
-    return {.area = RectTransform::Of(object),
-            .image = ui::Picture(object, "Picture", picture, sprite(name)),
-            .normalSprite = sprite(name),
-            .clickSprite = sprite(name + "Pressed")};
+RectTransform& AddButton(PlayerInput& input, PlayerInput::Pad pad, const std::string& name, const ui::Place& area,
+                         const ui::Place& picture) {
+    input.NormalButtonSprite[pad] = Sprite::FromSvg("art/controls.svg", name);
+    input.ClickButtonSprite[pad] = Sprite::FromSvg("art/controls.svg", name + "Pressed");
+    SceneObject& object = ui::Node(input.Object(), name, area);
+    input.ButtonImage[pad] = ui::Picture(object, "Picture", picture, input.NormalButtonSprite[pad]);
+    return RectTransform::Of(object);
 }
 
 }  // namespace
@@ -34,16 +33,14 @@ PlayerInput::TouchButton AddButton(SceneObject& canvas, const std::string& name,
 void AddTouchControls() {
     SceneObject& canvas = ui::NewCanvas("Controls", order::Controls);
     auto& input = canvas.Add<PlayerInput>();
-    input.Left = AddButton(canvas, "Left", ui::At(kBottomLeft, kRunArea, kRunArea * 0.5f),
+    input.LeftButtonRectTransform = AddButton(input, PlayerInput::kLeft, "Left", ui::At(kBottomLeft, kRunArea, kRunArea * 0.5f),
                            ui::Center(kRunPicture, {18.0f, kPictureY}));
-    input.Right = AddButton(canvas, "Right", ui::At(kBottomLeft, kRunArea, kRunArea * Vec2{1.5f, 0.5f}),
+    input.RightButtonRectTransform = AddButton(input, PlayerInput::kRight, "Right", ui::At(kBottomLeft, kRunArea, kRunArea * Vec2{1.5f, 0.5f}),
                             ui::Center(kRunPicture, {-18.0f, kPictureY}));
-    input.JumpAttack =
-        AddButton(canvas, "Jump", ui::At(kBottomRight, kJumpArea, kJumpArea * Vec2{-0.5f, 0.5f}),
+    input.JumpAttackButtonRectTransform = AddButton(input, PlayerInput::kJump, "Jump", ui::At(kBottomRight, kJumpArea, kJumpArea * Vec2{-0.5f, 0.5f}),
                   ui::Center(kJumpPicture, {-11.0f, kPictureY}));
     const MaterialPtr& tint = canvas.Add<ControlTint>().material;
-    for (const auto* button : {&input.Left, &input.Right, &input.JumpAttack})
-        button->image->SetMaterial(tint);
+    for (const Handle<Image>& image : input.ButtonImage) image->SetMaterial(tint);
 }
 
 }  // namespace brimblet::content

@@ -8,13 +8,15 @@ namespace brimblet {
 void MeshNumber::SetText(std::string_view text) {
     if (text == _text) return;
     _text = text;
-    if (mDigits[0]) Show();
+    if (meshFilterArray.front()) Show();
 }
 
 void MeshNumber::OnWake() {
     for (std::size_t i = 0; i < MAX_NUMBER_COUNT; ++i) {
         const Vec3 position{static_cast<float>(i) * width, 0.0f, 0.0f};
-        mDigits[i] = Spawn(numberPrefab, {position, {0.0f, 180.0f, 0.0f}, &root->Object()});
+        const SceneObject& digit = Spawn(numberPrefab, {position, {0.0f, 180.0f, 0.0f}, &root->Object()});
+meshFilterArray[i] = digit.Get<MeshFilter>();
+meshRendererArray[i] = digit.Get<MeshRenderer>();
     }
     Show();
 }
@@ -24,9 +26,9 @@ void MeshNumber::Show() {
     root->SetLocalPosition({-width * (static_cast<float>(shown.size()) - 1.0f) / 2.0f, 0.0f, 0.0f});
     for (std::size_t i = 0; i < MAX_NUMBER_COUNT; ++i) {
         const bool isDigit = i < shown.size() && shown[i] >= '0' && shown[i] <= '9';
-        mDigits[i]->Get<MeshRenderer>()->SetEnabled(isDigit);
+        meshRendererArray[i]->SetEnabled(isDigit);
         if (isDigit)
-            mDigits[i]->Get<MeshFilter>()->mesh = meshArray.at(static_cast<std::size_t>(shown[i] - '0'));
+            meshFilterArray[i]->mesh = meshArray.at(static_cast<std::size_t>(shown[i] - '0'));
     }
 }
 

@@ -11,7 +11,9 @@
 
 namespace engine {
 struct Mesh;
-}
+class MeshFilter;
+class MeshRenderer;
+}  // namespace engine
 
 namespace brimblet {
 
@@ -37,7 +39,8 @@ private:
     void Show();
 
     std::string _text;
-    std::array<Handle<SceneObject>, MAX_NUMBER_COUNT> mDigits;
+    std::array<Handle<MeshFilter>, MAX_NUMBER_COUNT> meshFilterArray;
+    std::array<Handle<MeshRenderer>, MAX_NUMBER_COUNT> meshRendererArray;
 };
 
 }  // namespace brimblet
