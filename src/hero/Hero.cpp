@@ -15,6 +15,7 @@
 #include "hero/level/LevelRoot.h"
 #include "lan/NetHeroRPC.h"
 #include "lan/NetSync.h"
+#include "levels/tutorial/TutorialScene.h"
 #include "objects/checkpoint/HitableBox.h"
 #include "objects/movers/AntiGravityField.h"
 #include "progress/Archive.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr float kNarrowestGap = 0.48f;
 constexpr float kAntiGravityForce = 36.0f;
 constexpr Vec2 kMarkerToss{0.0f, 5.0f};
-constexpr Vec3 kTutorialStart{-100.0f, 0.0f, 0.0f};
+constexpr Vec3 kTutorialStart{TutorialScene::kCentreX, 0.0f, 0.0f};
 constexpr int kMonsterScore = 200;
 
 void DieOfHazard(const SceneObject& touched) {

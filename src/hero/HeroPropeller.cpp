@@ -175,9 +175,9 @@ void HeroPropeller::ProbeWall(Side& side) {
     const Surface* wall = side.inner.Cast(isLeft ? mLeftHandCheckPoint : mRightHandCheckPoint);
     if (wall == nullptr) return;
     if (wall->belts != nullptr) {
-horizontalSpeedOutside = wall->belts->Speed.x;
-verticalSpeedOutside = wall->belts->Speed.y;
-}
+        horizontalSpeedOutside = wall->belts->Speed.x;
+        verticalSpeedOutside = wall->belts->Speed.y;
+    }
 
     const Vec2 away{-side.sign, 0.0f};
     const float impact = forceSpeed.x * side.sign;

@@ -14,7 +14,9 @@ namespace {
 constexpr float kStoppedBelow = 0.01f;
 
 constexpr std::array<std::pair<Key, PlayerInput::Pad>, 4> kKeys{{{Key::Left, PlayerInput::kLeft},
-{Key::Right, PlayerInput::kRight}, {Key::Up, PlayerInput::kJump}, {Key::Space, PlayerInput::kJump}}};
+                                                                 {Key::Right, PlayerInput::kRight},
+                                                                 {Key::Up, PlayerInput::kJump},
+                                                                 {Key::Space, PlayerInput::kJump}}};
 
 Rect ScreenRectOf(const RectTransform& area) {
     const float pixelsPerUnit = Screen::Size().y / CanvasScaler::kReferenceHeight;

@@ -30,7 +30,9 @@ public:
     std::array<std::shared_ptr<Sprite>, kPadCount> ClickButtonSprite;
 
     /// In screen pixels, from the start on.
-    Rect AreaOf(Pad pad) const { return std::array{LeftButtonRect, RightButtonRect, JumpAttackButtonRect}[pad]; }
+    Rect AreaOf(Pad pad) const {
+        return std::array{LeftButtonRect, RightButtonRect, JumpAttackButtonRect}[pad];
+    }
 
 private:
     using Touched = std::array<bool, kPadCount>;

@@ -4,6 +4,7 @@
 #include "hero/BigBridge.h"
 #include "hero/camera/CameraFollow.h"
 #include "hero/camera/CameraRenderImage.h"
+#include "hero/camera/DepthTextureCamera.h"
 #include "progress/Archive.h"
 #include "support/Colors.h"
 #include "support/PlayTest.h"
@@ -89,7 +90,8 @@ TEST_F(CameraTest, SuperModeLightsTheEdgesAndLeavesTheMiddleClear) {
     EXPECT_THAT(super.At(200, 700), LooksLike(plain.At(200, 700)));
 }
 
-TEST_F(CameraTest, WhatSuperModeLeavesOfItsEffectIsSkippedInEveryStyle) {
+TEST_F(CameraTest, WhatSuperModeLeavesOfItsEffectIsSkipped) {
+    constexpr int kStyleColouredByTheEffect = 6;
     StartInEmptyShaft();
     const Material& effect = *CameraRenderImage::Ins->material;
     const auto isDrawn = [&effect] {
@@ -102,8 +104,18 @@ TEST_F(CameraTest, WhatSuperModeLeavesOfItsEffectIsSkippedInEveryStyle) {
     ASSERT_TRUE(StepUntil([] { return !BigBridge::Event::isSuperMode; }));
     for (int style = 0; style < Archive::kArtStyleCount; ++style) {
         Press(Key::I);
-        EXPECT_FALSE(isDrawn()) << "style " << Archive::ArtStyle();
+        EXPECT_EQ(isDrawn(), Archive::ArtStyle() == kStyleColouredByTheEffect) << Archive::ArtStyle();
     }
+}
+
+TEST_F(CameraTest, ADepthCameraDrawsWithItsOwnShader) {
+    StartInEmptyShaft();
+    application.NeedGraphics();
+    const Pixels plain = Renderer::CaptureFrame();
+    CameraRenderImage::Ins->Object().Add<DepthTextureCamera>().depthRendererShader =
+        Shader::Find("depth_normals");
+    Step();
+    EXPECT_THAT(Renderer::CaptureFrame().At(3, 700), testing::Not(LooksLike(plain.At(3, 700))));
 }
 
 TEST_F(CameraTest, TheWholeShaftIsInViewOnAnyScreen) {

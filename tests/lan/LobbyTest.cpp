@@ -39,6 +39,15 @@ TEST_F(Lobby, ATypedNicknameIsSavedLimitedAndAnnounced) {
     EXPECT_EQ(Manager().discovery().broadcastData(), "Host:Nick name of the");
 }
 
+TEST_F(Lobby, ALetterIsNoBackKeyWhileTheNicknameIsTyped) {
+    Tap(Find<InputField>().GetRect().ScreenRect().Center());
+    Press(Key::Z);
+    EXPECT_EQ(World::SceneName(), scenes::Lobby);
+    Press(Key::Return);
+    Press(Key::Z);
+    EXPECT_EQ(World::SceneName(), scenes::Menu);
+}
+
 TEST_F(Lobby, AnEntryNamesItsHostAsWrittenAndFollowsTheLanguage) {
     Announce("<color=red>A");
     LocalText::Ins().SetLanguage("German");

@@ -20,8 +20,8 @@ TEST_F(Controls, EachButtonIsWhereItIsDrawnOnEveryScreenShape) {
         const auto& input = Find<PlayerInput>();
         float freeFrom = 0;
         for (const auto pad : {PlayerInput::kLeft, PlayerInput::kRight, PlayerInput::kJump}) {
-const Rect area = input.AreaOf(pad);
-const Image& image = *input.ButtonImage[pad];
+            const Rect area = input.AreaOf(pad);
+            const Image& image = *input.ButtonImage[pad];
             EXPECT_GE(area.x, freeFrom - 0.01f);
             freeFrom = area.Max().x;
             const Rect picture = image.GetRect().ScreenRect();

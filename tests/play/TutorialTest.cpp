@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -8,15 +9,14 @@
 #include "levels/tutorial/TutorialNail.h"
 #include "levels/tutorial/TutorialObjects.h"
 #include "levels/tutorial/TutorialScene.h"
+#include "levels/tutorial/TutorialTopLine.h"
 #include "levels/tutorial/TutorialUI.h"
 #include "progress/Archive.h"
 #include "progress/LocalText.h"
+#include "support/LogCapture.h"
 #include "support/ScreenCheck.h"
 #include "support/TutorialPlay.h"
 #include "ui/GameSceneCoverUI.h"
-#include "support/LogCapture.h"
-#include "levels/tutorial/TutorialTopLine.h"
-#include "engine/core/Random.h"
 
 namespace brimblet::test {
 namespace {

@@ -1,5 +1,7 @@
 #include "content/ui/Kit.h"
+#include "hero/BigBridge.h"
 #include "hero/Hero.h"
+#include "hero/camera/CameraFollow.h"
 #include "progress/Archive.h"
 #include "progress/LocalText.h"
 #include "support/GameTest.h"
@@ -129,6 +131,27 @@ TEST_F(Shell, ANewcomerIsInTheTutorialBeforeTheCoverOpens) {
     World::LoadSceneNow(scenes::Game);
     EXPECT_TRUE(Hero::Ins->IsInTutorial());
     EXPECT_EQ(GameSceneCoverUI::Ins->PageRoot->AnchoredPosition().x, 0.0f);
+}
+
+TEST_F(Shell, TheTutorialKeyAlsoWorksBehindThePausePanelAndAcrossASkinChange) {
+    const Vec3 checkPoint = BigBridge::Value::LastCheckPointPosition();
+    const auto slide = [](Key key) {
+        Press(key);
+        StepSeconds(0.6f);
+    };
+    TapButton("PauseQuestSettingUI.Open");
+    StepSeconds(0.6f);
+    slide(Key::M);
+    Hero::Ins->ChangeSkin(1);
+    slide(Key::Escape);
+    EXPECT_EQ(Clock::TimeScale(), 1.0f);
+    EXPECT_TRUE(Hero::Ins->IsInTutorial());
+    EXPECT_EQ(CameraFollow::Ins->Object().Position().x, Hero::Ins->Object().Position().x);
+
+    slide(Key::M);
+    EXPECT_FALSE(Hero::Ins->IsInTutorial());
+    EXPECT_EQ(Hero::Ins->Object().Position().x, checkPoint.x);
+    EXPECT_EQ(CameraFollow::Ins->Object().Position().x, 0.0f);
 }
 
 TEST_F(Shell, ADrawerGrowsToItsHoldersWidthAndHidesOnceClosed) {

@@ -19,8 +19,8 @@ constexpr Vec2 kRunPicture{108.0f};
 constexpr Vec2 kJumpPicture{120.0f};
 constexpr float kPictureY = -24.0f;
 
-RectTransform& AddButton(PlayerInput& input, PlayerInput::Pad pad, const std::string& name, const ui::Place& area,
-                         const ui::Place& picture) {
+RectTransform& AddButton(PlayerInput& input, PlayerInput::Pad pad, const std::string& name,
+                         const ui::Place& area, const ui::Place& picture) {
     input.NormalButtonSprite[pad] = Sprite::FromSvg("art/controls.svg", name);
     input.ClickButtonSprite[pad] = Sprite::FromSvg("art/controls.svg", name + "Pressed");
     SceneObject& object = ui::Node(input.Object(), name, area);
@@ -33,12 +33,15 @@ RectTransform& AddButton(PlayerInput& input, PlayerInput::Pad pad, const std::st
 void AddTouchControls() {
     SceneObject& canvas = ui::NewCanvas("Controls", order::Controls);
     auto& input = canvas.Add<PlayerInput>();
-    input.LeftButtonRectTransform = AddButton(input, PlayerInput::kLeft, "Left", ui::At(kBottomLeft, kRunArea, kRunArea * 0.5f),
-                           ui::Center(kRunPicture, {18.0f, kPictureY}));
-    input.RightButtonRectTransform = AddButton(input, PlayerInput::kRight, "Right", ui::At(kBottomLeft, kRunArea, kRunArea * Vec2{1.5f, 0.5f}),
-                            ui::Center(kRunPicture, {-18.0f, kPictureY}));
-    input.JumpAttackButtonRectTransform = AddButton(input, PlayerInput::kJump, "Jump", ui::At(kBottomRight, kJumpArea, kJumpArea * Vec2{-0.5f, 0.5f}),
-                  ui::Center(kJumpPicture, {-11.0f, kPictureY}));
+    input.LeftButtonRectTransform =
+        AddButton(input, PlayerInput::kLeft, "Left", ui::At(kBottomLeft, kRunArea, kRunArea * 0.5f),
+                  ui::Center(kRunPicture, {18.0f, kPictureY}));
+    input.RightButtonRectTransform = AddButton(input, PlayerInput::kRight, "Right",
+                                               ui::At(kBottomLeft, kRunArea, kRunArea * Vec2{1.5f, 0.5f}),
+                                               ui::Center(kRunPicture, {-18.0f, kPictureY}));
+    input.JumpAttackButtonRectTransform = AddButton(
+        input, PlayerInput::kJump, "Jump", ui::At(kBottomRight, kJumpArea, kJumpArea * Vec2{-0.5f, 0.5f}),
+        ui::Center(kJumpPicture, {-11.0f, kPictureY}));
     const MaterialPtr& tint = canvas.Add<ControlTint>().material;
     for (const Handle<Image>& image : input.ButtonImage) image->SetMaterial(tint);
 }

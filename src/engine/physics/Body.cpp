@@ -43,23 +43,8 @@ Body& Body::SetKinematic(bool kinematic) {
     return std::exchange(mSettings.kinematic, kinematic) == kinematic ? *this : ApplySettings();
 }
 
-Body& Body::SetMass(float mass) {
-    mSettings.mass = mass;
-    return ApplySettings();
-}
-
-Body& Body::SetDamping(float damping) {
-    mSettings.damping = damping;
-    return ApplySettings();
-}
-
 Body& Body::SetGravityScale(float scale) {
     mSettings.gravityScale = scale;
-    return ApplySettings();
-}
-
-Body& Body::SetBullet(bool bullet) {
-    mSettings.bullet = bullet;
     return ApplySettings();
 }
 

@@ -51,10 +51,7 @@ public:
     const BodySettings& Settings() const { return mSettings; }
     bool IsKinematic() const { return mSettings.kinematic; }
     Body& SetKinematic(bool kinematic);
-    Body& SetMass(float mass);
-    Body& SetDamping(float damping);
     Body& SetGravityScale(float scale);
-    Body& SetBullet(bool bullet);
     Body& SetFrozen(Frozen frozen);
 
 private:

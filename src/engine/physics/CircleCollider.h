@@ -10,11 +10,6 @@ public:
     explicit CircleCollider(float radius = 0.5f) : mRadius(radius) {}
 
     float Radius() const { return mRadius; }
-    CircleCollider& SetRadius(float radius) {
-        mRadius = radius;
-        NoteReshaped();
-        return *this;
-    }
 
 private:
     Outline GetOutline() const override { return {.radius = mRadius}; }

@@ -1,11 +1,11 @@
 #include "hero/camera/CameraFollow.h"
 
 #include "hero/BigBridge.h"
+#include "levels/tutorial/TutorialScene.h"
 
 namespace brimblet {
 namespace {
 
-constexpr float kTutorialX = -100.0f;
 constexpr float kMaxSpeedIndex = 15.0f;
 constexpr float kUnitsPerSpeedIndex = 10.0f;
 
@@ -22,7 +22,8 @@ void CameraFollow::Pursue(Transform& rig, float targetY, float deadZone, float m
     const float delta = targetY - position.y;
     const float beyond = std::abs(delta) - deadZone;
     if (beyond <= 0.0f) return;
-    const float step = MAX_SPEED * std::clamp(beyond / kUnitsPerSpeedIndex, 1.0f, maxSpeedIndex) * Clock::Delta();
+    const float step =
+        MAX_SPEED * std::clamp(beyond / kUnitsPerSpeedIndex, 1.0f, maxSpeedIndex) * Clock::Delta();
     if (beyond > step) {
         rig.SetPosition({0.0f, position.y + std::copysign(step, delta), position.z});
     } else {
@@ -32,7 +33,7 @@ void CameraFollow::Pursue(Transform& rig, float targetY, float deadZone, float m
 
 void CameraFollow::OnFrame() {
     if (mTutorialMode) {
-        JumpToHero(kTutorialX);
+        JumpToHero(TutorialScene::kCentreX);
     } else {
         Pursue(Object().GetTransform(), BigBridge::Value::HeroPosition().y, maxDistance, kMaxSpeedIndex);
     }

@@ -15,8 +15,8 @@ void MeshNumber::OnWake() {
     for (std::size_t i = 0; i < MAX_NUMBER_COUNT; ++i) {
         const Vec3 position{static_cast<float>(i) * width, 0.0f, 0.0f};
         const SceneObject& digit = Spawn(numberPrefab, {position, {0.0f, 180.0f, 0.0f}, &root->Object()});
-meshFilterArray[i] = digit.Get<MeshFilter>();
-meshRendererArray[i] = digit.Get<MeshRenderer>();
+        meshFilterArray[i] = digit.Get<MeshFilter>();
+        meshRendererArray[i] = digit.Get<MeshRenderer>();
     }
     Show();
 }
@@ -27,8 +27,7 @@ void MeshNumber::Show() {
     for (std::size_t i = 0; i < MAX_NUMBER_COUNT; ++i) {
         const bool isDigit = i < shown.size() && shown[i] >= '0' && shown[i] <= '9';
         meshRendererArray[i]->SetEnabled(isDigit);
-        if (isDigit)
-            meshFilterArray[i]->mesh = meshArray.at(static_cast<std::size_t>(shown[i] - '0'));
+        if (isDigit) meshFilterArray[i]->mesh = meshArray.at(static_cast<std::size_t>(shown[i] - '0'));
     }
 }
 
