@@ -76,8 +76,7 @@ SingleMapData GetSingleMapWithDefaultRandom(int buildLevel) {
 }
 
 SingleMapData GetSingleMap(int left, int top, int buildLevel) {
-    // This ends: boxes never touch, so a seal takes one box grown from wall to wall, and no bar starts so
-    // wide.
+    // Redrawing ends: a seal takes one box grown from wall to wall, and no bar starts that wide.
     while (true) {
         Grid map = CutWindow({left, top});
         const SegmentRecipe recipe = SegmentRecipe::Draw(buildLevel);

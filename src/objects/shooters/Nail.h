@@ -7,8 +7,7 @@
 namespace brimblet {
 
 /// Spikes that shoot out for the first half of each cycle of the round clock, while the hero is near. They
-/// kill by their object's tag, through its polygon or box collider, which is on only while they are fully
-/// out.
+/// kill by their object's tag, and its colliders are on only while they are fully out.
 class Nail : public DangerObject {
 public:
     float Interval = 4.0f;
