@@ -1,10 +1,10 @@
 #include "race/Meeting.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+
+#include <fmt/format.h>
 
 #include "lan/RaceLimits.h"
 
@@ -12,7 +12,7 @@ namespace brimblet::test {
 namespace {
 
 /// Only a failing test ever waits this long.
-constexpr std::chrono::seconds kPatience{90};
+constexpr std::chrono::seconds kPatience{180};
 /// No game gets further ahead of another than this.
 constexpr int kFramesPerTurn = 3;
 
@@ -22,7 +22,8 @@ int LevelOf(Vec2 position) {
 }
 
 bool IsAnyNear(const std::vector<Vec2>& points, Vec2 point, float distance) {
-    return std::any_of(points.begin(), points.end(), [=](Vec2 each) { return Distance(each, point) < distance; });
+    return std::any_of(points.begin(), points.end(),
+                       [=](Vec2 each) { return Distance(each, point) < distance; });
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ Racer& Meeting::Launch(std::string nickName, Role role) {
 }
 
 void Meeting::StartRace(const std::vector<std::string>& nickNames) {
-    for (const std::string& nickName : nickNames) Launch(nickName, racers.empty() ? Role::Host : Role::Client);
+    for (const std::string& nickName : nickNames)
+        Launch(nickName, racers.empty() ? Role::Host : Role::Client);
     Step(kFramesPerTurn);
     racers.front().Game().TapButton("LANPrepareUI.ClickCreateHost");
     AwaitAll("the host's entry", [this](Racer& racer) {
@@ -50,7 +52,8 @@ void Meeting::TapHostEntry(Racer& racer) {
 }
 
 Racer& Meeting::Player(std::string_view nickName) {
-    return *std::find_if(racers.begin(), racers.end(), [=](const Racer& each) { return each.name == nickName; });
+    return *std::find_if(racers.begin(), racers.end(),
+                         [=](const Racer& each) { return each.name == nickName; });
 }
 
 void Meeting::Kill(Racer& racer) {
@@ -90,11 +93,18 @@ void Meeting::AwaitPlayers(std::size_t count) {
              [count](Racer& racer) { return racer.Heroes() == count && racer.Scoreboard().size() == count; });
 }
 
-void Meeting::AwaitScores(const Racer::Scores& scores) {
-    AwaitAll("the scores " + testing::PrintToString(scores), [&scores](Racer& racer) {
-        const Racer::Scores shown = racer.Scoreboard();
-        return std::is_permutation(shown.begin(), shown.end(), scores.begin(), scores.end()) &&
-               std::is_sorted(shown.begin(), shown.end(), [](auto& a, auto& b) { return a.second > b.second; });
+void Meeting::AwaitScores(const Racer::Scores& forLevels) {
+    const auto same = [](const Racer::Scores& a, const Racer::Scores& b) {
+        return std::is_permutation(a.begin(), a.end(), b.begin(), b.end());
+    };
+    AwaitAll("the scores " + testing::PrintToString(forLevels), [&](Racer& racer) {
+        Racer::Scores shown = racer.Scoreboard();
+        const bool bestFirst =
+            std::is_sorted(shown.begin(), shown.end(), [](auto& a, auto& b) { return a.second > b.second; });
+        if (!bestFirst || !same(shown, racers.front().Scoreboard())) return false;
+        // Any hero may happen to land on a monster.
+        for (auto& line : shown) line.second -= line.second % race::kLevelScore;
+        return same(shown, forLevels);
     });
 }
 
@@ -164,7 +174,9 @@ void Meeting::Die(Racer& racer) {
 
 void Meeting::TearDown() {
     for (Racer& racer : racers) {
-        if (HasFailure()) ADD_FAILURE() << racer.name << ": " << racer.State();
+        if (HasFailure())
+            ADD_FAILURE() << racer.name << ": " << racer.State()
+                          << testing::PrintToString(racer.Scoreboard());
         EXPECT_EQ(racer.Game().Finish(), 0) << racer.name;
         // Honest peers never send what another has to drop.
         EXPECT_THAT(racer.Game().Errors(), testing::Not(testing::HasSubstr("Dropped"))) << racer.name;

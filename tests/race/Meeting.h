@@ -1,9 +1,9 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <functional>
 #include <list>
+
+#include <gmock/gmock.h>
 
 #include "race/Racer.h"
 
@@ -32,8 +32,8 @@ protected:
     /// Until `check` holds on every game at once.
     void AwaitAll(std::string_view what, const Check& check);
     void AwaitPlayers(std::size_t count);
-    /// Until every scoreboard has these lines, in any order among equal scores.
-    void AwaitScores(const Racer::Scores& scores);
+    /// Until all scoreboards agree, best first, and hold these points for levels.
+    void AwaitScores(const Racer::Scores& forLevels);
     /// Until every peer has the host's blocks, from that of `lowestLevel` up, and its clock.
     void AwaitSameRace(int lowestLevel);
     /// Until the heroes are alive and at rest in the room of `level`, no two in each other, and every peer
