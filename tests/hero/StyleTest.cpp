@@ -1,11 +1,13 @@
 #include <set>
 
+#include "content/heroes/HeroLook.h"
 #include "content/look/Materials.h"
 #include "content/look/Tower.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "hero/camera/CameraRenderImage.h"
 #include "hero/style/BakeRepeatUV.h"
 #include "hero/style/ColorStyleSwitcher.h"
@@ -28,6 +30,26 @@ float Contrast(Color a, Color b) {
         return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b) + 0.05f;
     };
     return std::max(luminance(a), luminance(b)) / std::min(luminance(a), luminance(b));
+}
+
+/// The share of a picture's rows in which its left edge has a line that stands out from `sky`.
+float BorderedShare(const Pixels& picture, Color sky) {
+    // A light and a dark line of two pixels each, which a row may cross at a slant.
+    constexpr int kBorderWidth = 5;
+    float rows = 0.0f;
+    float bordered = 0.0f;
+    for (int y = 0; y < picture.height; ++y) {
+        int depth = 0;
+        bool standsOut = false;
+        for (int x = 0; x < picture.width && depth < kBorderWidth; ++x) {
+            if (picture.At(x, y).a < 1.0f) continue;
+            ++depth;
+            standsOut = standsOut || Contrast(picture.At(x, y), sky) >= 3.0f;
+        }
+        if (depth > 0) ++rows;
+        if (standsOut) ++bordered;
+    }
+    return bordered / rows;
 }
 
 class StyleTest : public PlayTest {
@@ -102,6 +124,18 @@ TEST_F(StyleTest, BlocksAndHazardsStandOutFromEverySkyByFillOrInk) {
                                    Contrast(material->GetColor(Role::Ink), sky)),
                           3.0f)
                     << element << " of style " << set - 1;
+            }
+        }
+    }
+}
+
+TEST_F(StyleTest, EveryHeroHasABorderThatStandsOutFromEverySky) {
+    for (int skin = 0; skin < Archive::kHeroSkinCount; ++skin) {
+        const Pixels picture = content::HeroMaterial(skin)->GetTexture()->GetPixels();
+        for (int set = 1; set < ColorStyleSwitcher::kSetCount; ++set) {
+            for (const char* end : {"_SkyTop", "_SkyBottom"}) {
+                const Color sky = materials::OfSet(set, "mainCamera")->GetColor(end);
+                EXPECT_GE(BorderedShare(picture, sky), 0.75f) << "hero " << skin << " in style " << set - 1;
             }
         }
     }

@@ -31,9 +31,10 @@ void AddWallTicks(MeshBuilder& mesh, float halfWidth, float halfHeight) {
 
 MeshPtr BuildDigit(int digit) {
     constexpr float kEm = 1.6f;
-    constexpr float kFattening = 0.028f;
+    constexpr float kFattening = 0.04f;
     constexpr float kHalfHeight = 0.39f;
-    constexpr float kDepth = 0.8f;
+    constexpr float kDepth = 1.1f;
+    constexpr float kFaceDepth = 0.02f;
     // Turned half round at z -2, this puts the face at z 0.6.
     constexpr float kFaceZ = -2.6f;
     // Under the floor of the checkpoint room, whose sofa would hide half of it.
@@ -45,13 +46,18 @@ MeshPtr BuildDigit(int digit) {
             outline::Placed(outline::Grown(contour, kFattening), {-0.5f * glyph.advance, -kHalfHeight}));
     }
     const MaterialPtr& style = materials::MainCamera();
+    const Paint ink = Paint("_SkyTop", style).Mixed(paints::Ink(), 0.8f);
+    const Paint flank = Paint(Role::Shade, materials::Rigid());
     return MeshBuilder()
         .Place({0.0f, -kDrop}, 0.0f, {-kEm, kEm})
-        .SolidShape(shape, {.fill = Paint("_Number", style),
+        .SolidShape(shape, {.fill = flank,
                             .z = kFaceZ - kDepth,
-                            .depth = kDepth,
-                            .inkWeight = 0.8f,
-                            .ink = Paint("_SkyTop", style).Mixed(paints::Ink(), 0.6f)})
+                            .depth = kDepth - kFaceDepth,
+                            .inkWeight = 0.7f,
+                            .ink = ink})
+        .SolidShape(
+            shape,
+            {.fill = Paint("_Number", style), .z = kFaceZ - kFaceDepth, .depth = kFaceDepth, .ink = ink})
         .Build();
 }
 

@@ -22,7 +22,7 @@ void AddOpenLineLook(SceneObject& object);
 void AddPassedLineLook(SceneObject& object);
 
 /// The distance between the centres of two digits.
-inline constexpr float kDigitWidth = 1.05f;
+inline constexpr float kDigitWidth = 1.08f;
 /// The digits 0 to 9, for objects that stand at z -2 and are turned half round about y, as a level number's
 /// are. They then read the right way round and lie behind the play plane.
 const std::vector<MeshPtr>& DigitMeshes();

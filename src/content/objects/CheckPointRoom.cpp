@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/scene/World.h"
 #include "objects/checkpoint/CheckPoint.h"
 #include "objects/checkpoint/CheckPointTrigger.h"
 #include "objects/checkpoint/CubeShinDisappear.h"
@@ -16,6 +17,7 @@
 #include "objects/checkpoint/Sofa.h"
 #include "utility/Layers.h"
 #include "utility/ObjectShrink.h"
+#include "utility/SceneNames.h"
 #include "utility/Tags.h"
 
 namespace brimblet::content {
@@ -25,6 +27,12 @@ constexpr float kAboveRoot = 3.5f;
 /// As low as it can be: a race's coin box, in the middle, must clear a hero at the portal 3 above the root.
 constexpr float kBoxY = 3.9f - kAboveRoot;
 constexpr float kPadlockY = 4.1f - kAboveRoot;
+/// A race has its coin box where the padlock would be, and a small padlock over it.
+constexpr float kRacePadlockY = 4.87f - kAboveRoot;
+constexpr float kRacePadlockScale = 0.55f;
+
+/// The hero jumps through the boxes, and stays in sight in front of them.
+constexpr float kBoxZ = 0.2f;
 
 constexpr Vec3 kEmblem{0.0f, 0.21f, 0.0f};
 constexpr Vec3 kTag{0.0f, -0.35f, 0.0f};
@@ -48,7 +56,7 @@ struct BoxParts {
 /// `meshY` is the height of the box itself over its object.
 BoxParts BuildPriceBox(PriceBox& box, bool forCoins, const MeshPtr& emblem, float y, float meshY) {
     SceneObject& object = box.Object().SetTag(tags::UITrigger).SetLayer(layers::Pickup);
-    object.GetTransform().SetLocalPosition({forCoins ? -kPriceBoxX : kPriceBoxX, y - meshY, 0.0f});
+    object.GetTransform().SetLocalPosition({forCoins ? -kPriceBoxX : kPriceBoxX, y - meshY, kBoxZ});
     auto& trigger = object.Add<BoxCollider>(art::kPriceBoxSize);
     trigger.SetTrigger(true).SetOffset({0.0f, meshY});
 
@@ -75,7 +83,12 @@ BoxParts BuildPriceBox(PriceBox& box, bool forCoins, const MeshPtr& emblem, floa
 
 void BuildCheckPoint(SceneObject& object) {
     auto& gate = object.Add<CheckPoint>();
-    AddPadlock(gate, kPadlockY);
+    if (World::SceneName() == scenes::Race) {
+        AddPadlock(gate, kRacePadlockY);
+        gate.littleLock->mTransform().SetLocalScale(Vec3(kRacePadlockScale));
+    } else {
+        AddPadlock(gate, kPadlockY);
+    }
     gate.sofaShowup = AddSofa(gate, kFloorTop - kAboveRoot).Add<SofaShowUp>();
     for (const bool forCoins : {true, false}) {
         auto& box = object.AddChild(forCoins ? "Coin Box" : "Video Box").Add<CheckPointTrigger>();

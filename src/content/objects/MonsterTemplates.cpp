@@ -95,6 +95,9 @@ struct Wings {
 };
 
 void AddWings(SceneObject& body, const Wings& wings, const MaterialPtr& material) {
+    // Ghosts fly through blocks, and must be seen whole while they do.
+    constexpr float kForward = -0.14f;
+    body.GetTransform().SetLocalPosition({0.0f, 0.0f, kForward});
     const auto add = [&](const char* name, float side) -> Transform& {
         SceneObject& wing = body.AddChild(name, {side * wings.joint, 0.02f, 0.0f});
         AddMesh(wing, art::Wing(), material);

@@ -49,13 +49,17 @@ ButtonParts AddPriceButton(SceneObject& row, std::string name) {
     return PillButton(row, std::move(name), Right(kPriceButtonSize, {-82, 0}), theme::Gold, "coin", 28);
 }
 
+void AddGiftPicture(SceneObject& parent, const Place& place) {
+    SceneObject& box = Node(parent, "Box", place);
+    for (const char* part : {"body", "lid"})
+        Picture(box, part, Fill(), Sprite::FromSvg("art/gift/box.svg", part));
+}
+
 GiftBar AddGiftBar(SceneObject& parent, const Place& place) {
     SceneObject& bar = Box(parent, "giftBoxBar", place, theme::Raised, 26).Object();
     SceneObject& bottom = Node(bar, "Bottom");
     Glow(bottom, Left({130, 110}, {54, 0}), theme::Gold.WithAlpha(0.35f));
-    SceneObject& box = Node(bottom, "Box", Left({92, 92}, {54, 2}));
-    for (const char* part : {"body", "lid"})
-        Picture(box, part, Fill(), Sprite::FromSvg("art/gift/box.svg", part));
+    AddGiftPicture(bottom, Left(Vec2(place.size.y - 8), {54, 2}));
     return {bar, Paragraph(bottom, "Text", Fill(104, 6, 158, 6), 26, theme::Paper, TextAlign::Left),
             AddPriceButton(bar, "Buy Button")};
 }

@@ -18,11 +18,15 @@ ParticleSystem& AddCoinParticles(SceneObject& parent, std::string name, const ui
 void Pulse(SceneObject& object, float share);
 
 /// A disc at the right end of a top bar, or `cell` touch targets from there.
-ui::ButtonParts AddCornerButton(SceneObject& topBar, std::string name, std::string_view icon, Color color, Vec2 cell = {});
+ui::ButtonParts AddCornerButton(SceneObject& topBar, std::string name, std::string_view icon, Color color,
+                                Vec2 cell = {});
 
 inline constexpr Vec2 kPriceButtonSize{136.0f, 68.0f};
 /// A gold button at the right of a row, with a coin and a label for a number of them.
 ui::ButtonParts AddPriceButton(SceneObject& row, std::string name);
+
+/// A closed gift box.
+void AddGiftPicture(SceneObject& parent, const ui::Place& place);
 
 inline constexpr float kGiftBarHeight = 100.0f;
 struct GiftBar {

@@ -17,13 +17,13 @@ namespace {
 
 constexpr QuestColors kColors{theme::Accent, Color::Hex(0xB79CFF), Color::Hex(0x6FB1FF), theme::Gold};
 
-constexpr float kMargin = 16.0f;
-constexpr float kGap = 8.0f;
-constexpr float kTitleHeight = 80.0f;
-constexpr float kRowHeight = 96.0f;
-constexpr float kNoteHeight = 44.0f;
+// The game runs on behind the card, so it ends above the hero, who is in the middle of the screen.
+constexpr float kMargin = 12.0f;
+constexpr float kGap = 6.0f;
+constexpr float kTitleHeight = 78.0f;
+constexpr float kRowHeight = kTouchSize - kGap;
 constexpr float kGiftTop = kTitleHeight + Archive::QUEST_COUNT * (kRowHeight + kGap);
-constexpr float kHeight = kGiftTop + kGiftBarHeight + kNoteHeight;
+constexpr float kHeight = kGiftTop + kRowHeight + kMargin;
 
 MiniBar& AddMiniBar(SceneObject& pill, float x, float length) {
     const Vec2 size{MiniBar::kEmptyLength, MiniBar::kFullLength};
@@ -99,13 +99,15 @@ void AddReward(SceneObject& row, int index) {
 /// The quests' texts colour their own counts, for a light ground.
 void AddQuestRow(SceneObject& card, int index, QuestUI& panel, ShareTextureUI& share) {
     const float top = kTitleHeight + static_cast<float>(index) * (kRowHeight + kGap);
-    SceneObject& row = Box(card, "Quest " + std::to_string(index), Row(top, kRowHeight, kMargin), theme::Paper, 24).Object();
-    panel.colorBarArr[index] = Box(row, "Color", Left({12, 64}, {19, 0}), theme::Paper);
+    SceneObject& row =
+        Box(card, "Quest " + std::to_string(index), Row(top, kRowHeight, kMargin), theme::Paper, 24).Object();
+    panel.colorBarArr[index] = Box(row, "Color", Left({12, 54}, {19, 0}), theme::Paper);
     Text& text = Paragraph(row, "Text", Fill(38, 4, 158, 4), 24, theme::Panel, TextAlign::Left);
     text.style.markup = true;
     panel.questTextArray[index] = text;
 
-    const ButtonParts button = PillButton(row, "Share Button", Fill(34, 10, 160, 10), theme::Raised, "share", 21);
+    const ButtonParts button =
+        PillButton(row, "Share Button", Fill(34, 7, 160, 7), theme::Raised, "share", 21);
     button.button.Bind<&ShareTextureUI::Show>(share);
     panel.shareButtonArr[index] = button.object.SetActive(false);
     panel.shareButtonText[index] = button.label;
@@ -114,13 +116,16 @@ void AddQuestRow(SceneObject& card, int index, QuestUI& panel, ShareTextureUI& s
 
 void AddCard(SceneObject& card, QuestUI& panel, ShareTextureUI& share) {
     Icon(card, "quest", TopLeft({42, 42}, {kMargin + 28, -kTitleHeight / 2}), theme::Accent);
-    Place title = Row(12, kTitleHeight - 24, 84);
-    title.position.x = -6;
-    panel.questTitleText = Label(card, "Title", title, 32, theme::Paper, TextAlign::Left);
-    RoundButton(card, "Close Button", TopRight({52, 52}, {-kMargin - 28, -kTitleHeight / 2}), "close", theme::Raised)
+    constexpr float kTitleInset = kMargin + 62;
+    panel.questTitleText = Label(card, "Title", Row(6, 42, kTitleInset), 29, theme::Paper, TextAlign::Left);
+    RoundButton(card, "Close Button", TopRight({52, 52}, {-kMargin - 28, -kTitleHeight / 2}), "close",
+                theme::Raised)
         .button.Bind<&QuestUI::HideForUI>(panel);
-    AddGiftBar(card, Row(kGiftTop, kGiftBarHeight, kMargin)).buy.button.Bind<&QuestUI::UnlockSkinProcessStart>(panel);
-    Label(card, "Note", BottomRow(4, kNoteHeight - 6, 28), 19, theme::Muted).Object().Add<PriceResetText>();
+    AddGiftBar(card, Row(kGiftTop, kRowHeight, kMargin))
+        .buy.button.Bind<&QuestUI::UnlockSkinProcessStart>(panel);
+    Label(card, "Note", Row(45, 28, kTitleInset), 18, theme::Muted, TextAlign::Left)
+        .Object()
+        .Add<PriceResetText>();
     for (int index = 0; index < Archive::QUEST_COUNT; ++index) AddQuestRow(card, index, panel, share);
 }
 
@@ -128,14 +133,16 @@ void AddCard(SceneObject& card, QuestUI& panel, ShareTextureUI& share) {
 
 void AddQuests(SceneObject& topBar, ShareTextureUI& share) {
     // As wide as the screen, so that sliding by its width takes the card out of sight.
-    SceneObject& object = Node(NewCanvas("Quests", order::Quests), "QuestUI", Fill(0, 0, 0, kTopBarHeight));
+    SceneObject& object =
+        Node(NewCanvas("Quests", order::Quests), "QuestUI", Fill(0, 0, 0, kTopBarHeight - kMargin));
     auto& panel = object.Add<QuestUI>();
     panel.colorArr = kColors;
     panel.miniBarRoot = AddMiniBars(topBar, panel);
 
     SceneObject& root = Node(object, "Quest").SetActive(false);
     panel.newQuestAnimRootObject = root;
-    Blocker(root, "Outside", Color::Clear()).Object().Add<OutsideTouch>().touched = {panel, [&panel] { panel.OpenHide(false); }};
+    Blocker(root, "Outside", Color::Clear()).Object().Add<OutsideTouch>().touched = {
+        panel, [&panel] { panel.OpenHide(false); }};
     Image& card = Panel(root, "Bottom", Top({PanelWidth(), kHeight}, {0, -kHeight / 2}));
     panel.newQuestAnimBottomRectTransform = card.GetRect();
     AddCard(card.Object(), panel, share);

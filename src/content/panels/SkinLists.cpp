@@ -1,5 +1,6 @@
 #include "content/panels/SkinLists.h"
 
+#include "content/panels/FocusThumbnail.h"
 #include "content/panels/Parts.h"
 #include "engine/widgets/ScrollView.h"
 #include "progress/HeroSkinSpriteResources.h"
@@ -53,10 +54,8 @@ Card AddCard(SceneObject& parent, std::string name, const Place& place, const Li
     view.content = RectTransform::Of(row);
     view.snapCells = cells;
 
-    // The focused cell has left its slot, and this points to where it went.
     const Vec2 centre{0, kRowBottom + kRowHeight / 2};
     Box(card, "Marker", Bottom(Vec2(kRowHeight), centre), theme::Accent, 20).Object().SetSiblingIndex(1);
-    Icon(card, "up", Bottom({40, 40}, centre), theme::Accent);
     return {classes.addList(card), row, stage};
 }
 
@@ -91,6 +90,23 @@ SkinImage& AddCell(const Card& card, SpritePtr sprite, float size, float zoom, M
     return look;
 }
 
+void AddThumbnail(const Card& card, float size) {
+    auto& thumbnail = card.row.Add<FocusThumbnail>();
+    thumbnail.list = card.list;
+    thumbnail.picture = Picture(card.row, "Thumbnail", Center(Vec2(size)), nullptr);
+    thumbnail.eye = Picture(thumbnail.picture->Object(), "Eye", Fill(), nullptr);
+}
+
+/// Covers a locked hero's button, which takes presses but does nothing, and says where heroes come from.
+SceneObject& AddLockedFace(const ButtonParts& parts) {
+    Image& face = Box(parts.object, "Locked", Fill(-1), theme::Raised);
+    face.SetSprite(parts.image.GetSprite());
+    face.borderScale = parts.image.borderScale;
+    Icon(face.Object(), "lock", Center({38, 38}, {-34, 3}), theme::Muted);
+    AddGiftPicture(face.Object(), Center({58, 58}, {28, 4}));
+    return face.Object().SetActive(false);
+}
+
 Button& AddUseButton(SkinTabRoot& list, const ListClasses& classes, int type) {
     const ButtonParts parts =
         PillButton(list.Object(), "Use Button", BottomRow(kButtonBottom, kTouchSize, 64));
@@ -100,8 +116,7 @@ Button& AddUseButton(SkinTabRoot& list, const ListClasses& classes, int type) {
     button.type = type;
     button.focus = list;
     button.text = parts.label;
-    button.padlock =
-        Icon(parts.label->Object(), "lock", Center({40, 40}), theme::Panel).Object().SetActive(false);
+    button.padlock = AddLockedFace(parts);
     return parts.button;
 }
 
@@ -109,11 +124,11 @@ Button& AddUseButton(SkinTabRoot& list, const ListClasses& classes, int type) {
 
 SkinTabRoot& AddHeroList(SceneObject& parent, const Place& place, const ListClasses& classes) {
     // A hero's body is about half as wide as its picture.
-    constexpr float kCellSize = 92.0f;
+    constexpr float kCellSize = 84.0f;
     const Card card =
         AddCard(parent, "Heroes", place, classes, Archive::kHeroSkinCount, kRowTop + kNameHeight);
     const float zoom = std::min(RectTransform::Of(card.stage).Height() / kCellSize, 4.2f);
-    const MaterialPtr locked = LockMaterial(Color::Hex(0x222C50));
+    const MaterialPtr locked = LockMaterial(theme::Sunken);
     for (int skin = 0; skin < Archive::kHeroSkinCount; ++skin) {
         const SpritePtr& face = HeroSkinSpriteResources::sourceSpriteArray[skin].at(0);
         SkinImage& look = AddCell(card, face, kCellSize, zoom, locked);
@@ -121,6 +136,7 @@ SkinTabRoot& AddHeroList(SceneObject& parent, const Place& place, const ListClas
             look.eye = Picture(look.Object(), "Eye", Fill(), std::move(eye)).Object();
         }
     }
+    AddThumbnail(card, kCellSize);
     Text& name = Label(card.list.Object(), "Name", BottomRow(kRowTop, kNameHeight, 24), 31);
     classes.addName(name.Object()).skinTabRoot = card.list;
     AddUseButton(card.list, classes, MultiButton::kHeroSkin).Bind<&SkinTabRoot::UnlockSkin>(card.list);
@@ -138,6 +154,7 @@ SkinTabRoot& AddStyleList(SceneObject& parent, const Place& place, const ListCla
         // Out of the way: the picture is what makes a locked style worth climbing for.
         Put(*look.padlock, At({0.0f, 0.0f}, {24, 24}, {16, 16}));
     }
+    AddThumbnail(card, kSlotSize.x);
     AddUseButton(card.list, classes, MultiButton::kArtStyle).Bind<&SkinTabRoot::UnlockScene>(card.list);
     return card.list;
 }

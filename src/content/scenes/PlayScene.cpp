@@ -22,6 +22,20 @@ constexpr Vec2 kGroundSize{2 * kShaftHalfWidth, 8.0f};
 constexpr float kLineY = -0.3f;
 constexpr float kFoundationTop = -2.0f;
 
+/// A stepped arch between the walls, which leaves the touch buttons the sky to stand against.
+void AddFoundation(SceneObject& object) {
+    constexpr float kCourse = 0.5f;
+    AddBlockLook(object.AddChild("Span", {0.0f, -kCourse / 2, 0.0f}), {kGroundSize.x, kCourse});
+    float y = -kCourse / 2;
+    for (const float reach : {2.0f, 1.0f, 0.5f}) {
+        y -= kCourse;
+        for (const float side : {-1.0f, 1.0f}) {
+            const float x = side * (kShaftHalfWidth - reach / 2);
+            AddBlockLook(object.AddChild("Corbel", {x, y, 0.0f}), {reach, kCourse});
+        }
+    }
+}
+
 }  // namespace
 
 void AddShaft() {
@@ -32,8 +46,7 @@ void AddShaft() {
     SceneObject& ground = World::Create("Ground");
     MakeRigid(ground.AddChild("Floor", {0.0f, kFloorTop - kGroundSize.y / 2, 0.0f}), kGroundSize);
     AddPassedLineLook(ground.AddChild("Line", {0.0f, kLineY, 0.0f}));
-    AddBlockLook(ground.AddChild("Foundation", {0.0f, kFoundationTop - kGroundSize.y / 2, 0.0f}),
-                 kGroundSize);
+    AddFoundation(ground.AddChild("Foundation", {0.0f, kFoundationTop, 0.0f}));
 }
 
 void AddRoundState() {

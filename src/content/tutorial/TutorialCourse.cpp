@@ -102,7 +102,10 @@ void Course::Build() {
 void Course::Shell() {
     constexpr float kBeyondView = 9.0f;
     AddShaftWalls(mRoot.AddChild("Wall", {0.0f, kRoof / 2, 0.0f}), 2 * kRoof);
-    Block({-kShaftHalfWidth, kGround - kBeyondView}, {kShaftHalfWidth, kGround});
+    // A bridge, so that the lesson's text and the touch buttons have the sky behind them.
+    Block({-kShaftHalfWidth, kGround - 0.5f}, {kShaftHalfWidth, kGround});
+    Ledges(1.5f, kGround - 1.0f, kGround - 0.5f);
+    Ledges(0.5f, kGround - 1.5f, kGround - 1.0f);
     Block({-kShaftHalfWidth, kRoof}, {kShaftHalfWidth, kRoof + kBeyondView});
 }
 

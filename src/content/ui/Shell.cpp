@@ -33,8 +33,8 @@ void AddBackKey() {
 
 void AddBanner() {
     SceneObject& canvas = NewCanvas("MessageCanvas", order::Banner);
-    // Over the quest panel it hides no more than the title.
-    const Place place = Top({PanelWidth(), 78}, {0, -139});
+    // Low on the screen, where it hides neither the quests nor the way ahead.
+    const Place place = Bottom({PanelWidth() - 24, 78}, {0, 250});
     SceneObject& body = Panel(canvas, "Body", place, kRound).Object().SetActive(false);
     body.Get<Image>()->blocksTouches = false;
     Icon(body, "star", Left({46, 46}, {48, 0}), theme::Gold);

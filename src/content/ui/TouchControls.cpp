@@ -11,16 +11,21 @@ namespace {
 constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 
-// A thumb is not watched while it plays, so the areas are far larger than the pictures. Side by side they
-// still fit a canvas 511 wide.
+// A thumb is not watched while it plays, so the areas are far larger than the pictures.
 constexpr Vec2 kRunArea{160.0f, 200.0f};
 constexpr Vec2 kJumpArea{190.0f, 200.0f};
 constexpr Vec2 kRunPicture{108.0f};
 constexpr Vec2 kJumpPicture{120.0f};
 constexpr float kPictureY = -24.0f;
 
-RectTransform& AddButton(PlayerInput& input, PlayerInput::Pad pad, const std::string& name,
-                         const ui::Place& area, const ui::Place& picture) {
+RectTransform& AddButton(PlayerInput& input, PlayerInput::Pad pad, const std::string& name, ui::Place area,
+                         ui::Place picture) {
+    // They shrink where they would not fit side by side.
+    const float scale = std::min(ui::CanvasSize().x / (2 * kRunArea.x + kJumpArea.x), 1.0f);
+    for (ui::Place* place : {&area, &picture}) {
+        place->size *= scale;
+        place->position *= scale;
+    }
     input.NormalButtonSprite[pad] = Sprite::FromSvg("art/controls.svg", name);
     input.ClickButtonSprite[pad] = Sprite::FromSvg("art/controls.svg", name + "Pressed");
     SceneObject& object = ui::Node(input.Object(), name, area);

@@ -86,6 +86,20 @@ Outline Placed(Outline source, Vec2 offset, float angle, Vec2 scale) {
     return source;
 }
 
+namespace {
+
+float DistanceTo(const Outline& source, Vec2 point) {
+    float nearest = Distance(source.front(), point);
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const Vec2 edge = source[(i + 1) % source.size()] - source[i];
+        const float along = Clamp01(Dot(point - source[i], edge) / Dot(edge, edge));
+        nearest = std::min(nearest, Distance(source[i] + edge * along, point));
+    }
+    return nearest;
+}
+
+}  // namespace
+
 Outline Grown(const Outline& source, float distance) {
     constexpr float kSharpestMitre = 0.15f;
     Outline grown;
@@ -96,12 +110,16 @@ Outline Grown(const Outline& source, float distance) {
         const Vec2 mitre = (in + out) / std::max(1.0f + Dot(in, out), kSharpestMitre);
         grown.push_back(source[i] + Vec2(mitre.y, -mitre.x) * distance);
     }
+    // In a notch the edges run past each other, and their ends come too near the other side.
+    const float clearance = 0.98f * std::abs(distance);
+    std::erase_if(grown, [&](Vec2 point) { return DistanceTo(source, point) < clearance; });
     return grown;
 }
 
 float Area(const Outline& source) {
     float twice = 0.0f;
-    for (std::size_t i = 2; i < source.size(); ++i) twice += Cross(source[i - 1] - source[0], source[i] - source[0]);
+    for (std::size_t i = 2; i < source.size(); ++i)
+        twice += Cross(source[i - 1] - source[0], source[i] - source[0]);
     return twice * 0.5f;
 }
 
@@ -126,7 +144,9 @@ Shape Tidied(Shape shape) {
     for (Outline& each : shape) {
         // The middle of an edge, since two outlines may meet at a corner.
         const Vec2 probe = Between(each[0], each[1], 0.5f);
-        const auto surrounds = [&](const Outline& other) { return &other != &each && Contains(other, probe); };
+        const auto surrounds = [&](const Outline& other) {
+            return &other != &each && Contains(other, probe);
+        };
         const bool isHole = std::count_if(shape.begin(), shape.end(), surrounds) % 2 == 1;
         if (isHole == (Area(each) > 0.0f)) std::reverse(each.begin(), each.end());
     }

@@ -14,6 +14,8 @@ public:
 
     /// To be called in every frame in which it has the focus.
     ScrollUnit& AtFocus();
+    /// Its place in the row.
+    Vec3 PoolPosition() const { return poolLocalPosition; }
 
 private:
     void OnWake() override { poolLocalPosition = mTransform().LocalPosition(); }
