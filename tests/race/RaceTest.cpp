@@ -66,8 +66,8 @@ TEST_P(Meeting, ALateJoinerWatchesTheRaceAsItStandsUntilTheNextPortal) {
     TapHostEntry(late);
     AwaitPlayers(3);
     Await("the joiner to be settled", [&] { return late.IsDead(); });
-    EXPECT_EQ(late.HeroAt().x, 0.0f);
-    EXPECT_NEAR(late.HeroAt().y, race::PortalOf(3).y, 1.0f);
+    // It falls from the portal until the host's word that it is dead has come back.
+    EXPECT_EQ(race::LevelAt({late.HeroAt(), 0.0f}), 3);
     AwaitSameRace(2);
     AwaitAll("the same living heroes and monsters", [this](Racer& racer) {
         Racer& host = Player("Ada");
