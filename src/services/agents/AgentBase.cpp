@@ -1,5 +1,6 @@
 #include "services/agents/AgentBase.h"
 
+#include <functional>
 #include <map>
 
 namespace brimblet::SdkAgent {
@@ -9,7 +10,7 @@ void AgentBase::initSdk() {
 }
 
 bool AgentBase::Receive(std::string_view reply, const std::string& text) {
-    static const std::map<std::string_view, void (IAgent::*)(const std::string&)> kReplies{
+    static const std::map<std::string_view, std::function<void(IAgent&, const std::string&)>> kReplies{
         {"onLogin", &IAgent::onLogin},           {"onLogout", &IAgent::onLogout},
         {"onSwitchUser", &IAgent::onSwitchUser}, {"onAdShow", &IAgent::onAdShow},
         {"onAdClick", &IAgent::onAdClick},       {"onAdClose", &IAgent::onAdClose},
@@ -17,8 +18,7 @@ bool AgentBase::Receive(std::string_view reply, const std::string& text) {
     };
     const auto found = kReplies.find(reply);
     if (found == kReplies.end()) return false;
-    IAgent& self = *this;
-    (self.*found->second)(text);
+    found->second(*this, text);
     return true;
 }
 
