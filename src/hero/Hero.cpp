@@ -96,14 +96,15 @@ void Hero::ApplyDeathState(bool dead) {
     other = nullptr;
 }
 
-void Hero::PlayDeathEffects() {
+SceneObject* Hero::PlayDeathEffects() {
     mDeathParticle->Play();
     const auto rip = Resources<Template>::Find("RIP");
-    if (!rip) return;
+    if (!rip) return nullptr;
     SceneObject& marker = Spawn(*rip, {Object().Position()});
     marker.Get<Body>()->SetVelocity(kMarkerToss);
     const auto root = LevelRoot::rootTransform.find(GameProcess::Ins->HeroLevel());
     if (root != LevelRoot::rootTransform.end()) marker.SetParent(&root->second->Object());
+    return &marker;
 }
 
 Hero& Hero::SetTutorial(bool value) {

@@ -56,8 +56,8 @@ public:
     void ResetStateToAlive(Vec3 position);
     /// Stops and hides the hero as a dead one, or undoes that: no burst, marker, sound or message.
     void ApplyDeathState(bool dead);
-    /// The burst and the "RIP" marker, which goes with the segment of the round's level.
-    void PlayDeathEffects();
+    /// The burst and the "RIP" marker, which it returns and which goes with the segment of the round's level.
+    SceneObject* PlayDeathEffects();
 
     /// Entering parks the hero in the tutorial area; leaving puts it back.
     Hero& SetTutorial(bool value);

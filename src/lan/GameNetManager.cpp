@@ -76,11 +76,11 @@ void GameNetManager::OnFrame() {
 }
 
 MyDiscovery& GameNetManager::discovery() {
-    if (!mDiscovery) {
-        mDiscovery = Object().Add<MyDiscovery>();
-        mDiscovery->Init();
+    if (!_discovery) {
+        _discovery = Object().Add<MyDiscovery>();
+        _discovery->Init();
     }
-    return *mDiscovery;
+    return *_discovery;
 }
 
 bool GameNetManager::CreateLANHost() {

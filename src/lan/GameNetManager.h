@@ -73,7 +73,7 @@ private:
     void ClientKickOut(const KickOutMessage& message);
     static void ClientLogin(const BuildOneMessage& message);
 
-    Handle<MyDiscovery> mDiscovery;
+    Handle<MyDiscovery> _discovery;
     int mClientCount = 0;
     /// The connections that came when every seat was taken.
     std::vector<const NetConnection*> mRefused;

@@ -1,5 +1,7 @@
 #include "lan/NetHeroRPC.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "hero/Hero.h"
 #include "lan/GameNetManager.h"
@@ -33,10 +35,12 @@ NetHeroRPC::NetHeroRPC() {
 
 // On the host a command runs at once, so these two send the remote call directly there.
 void NetHeroRPC::CallDeath() {
+    mReportedDead = true;
     Send(calls::CmdClientDeath);
 }
 
 void NetHeroRPC::CallResetStateToAlive() {
+    mReportedDead = false;
     Send(calls::CmdClientResetStateToAlive);
 }
 
@@ -89,11 +93,15 @@ void NetHeroRPC::OnGetLastPortalPosition(const OnGetLastPortalPositionMessage& m
 void NetHeroRPC::RpcDeath() {
     if (!mStarted || IsLocalPlayer()) return;
     GetHero().ApplyDeathState(true);
-    GetHero().PlayDeathEffects();
+    Handle<SceneObject>& oldest = mGraves.front();
+    if (oldest) oldest->Destroy();
+    oldest = GetHero().PlayDeathEffects();
+    std::rotate(mGraves.begin(), mGraves.begin() + 1, mGraves.end());
 }
 
 void NetHeroRPC::RpcResetStateToAlive() {
-    GetHero().ApplyDeathState(false);
+    // The owner hears its own revival a round trip late, and would be the only peer to undo a death since.
+    if (!mReportedDead) GetHero().ApplyDeathState(false);
 }
 
 void NetHeroRPC::RpcSetHeroDeathWithoutEffect() {

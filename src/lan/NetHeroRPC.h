@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/net/NetBehaviour.h"
 #include "utility/Countdown.h"
 #include "utility/Engine.h"
@@ -52,6 +54,10 @@ private:
     Hero& GetHero() const;
 
     bool mStarted = false;
+    /// On the owner's copy: the last that it reported was a death.
+    bool mReportedDead = false;
+    /// Oldest first. An honest player's earlier ones lie levels below; a rogue's would pile up without end.
+    std::array<Handle<SceneObject>, 3> mGraves;
 };
 
 }  // namespace brimblet

@@ -92,5 +92,34 @@ TEST_F(NetMonstersTest, AClientFollowsTheHostsTargetAndReportsWhatItsHeroDoes) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+TEST_F(NetMonstersTest, TheHostRelaysAFarDeathBeforeItsRemovalAndGivesAJoinerNoCorpse) {
+    Host();
+    WirePeer& rival = net.Join();
+    const NetId far = SpawnOnHost(kGhost, {0.0f, 30.0f, 0.0f});
+    const NetId near = SpawnOnHost(kGhost, {2.0f, 4.0f, 0.0f});
+    At<Monster>(far).Death(false);
+    At<Monster>(near).Death(false);
+    net.Await([&] { return rival.Heard(EncodeFrame(FrameKind::Remove, far)); });
+    rival.received.erase(
+        std::find(rival.received.begin(), rival.received.end(), EncodeFrame(FrameKind::Remove, far)),
+        rival.received.end());
+    EXPECT_TRUE(rival.Heard(calls::RpcMonsterDeath, NetSync::Ins->Id(), far));
+
+    for (NetReader spawn : net.Join().Bodies(FrameKind::Spawn)) EXPECT_NE(spawn.Next<SpawnHeader>().id, near);
+}
+
+TEST_F(NetMonstersTest, AClientWatchesACorpseFallThatTheHostHasRemovedOutOfSight) {
+    constexpr NetId kDying{20};
+    WirePeer& host = JoinScriptedHost();
+    host.Send(EncodeFrame(BuildOneMessage::kKind, BuildOneMessage{.buildLevel = 1}));
+    host.Send(EncodeFrame(FrameKind::Spawn, Header(kDying, kGhost, {0.0f, 4.0f, 0.0f}), Vec3{0.0f}));
+    host.Call(calls::RpcMonsterDeath, kRival, kDying);
+    host.Send(EncodeFrame(FrameKind::Remove, kDying));
+    net.Settle();
+    EXPECT_TRUE(Find<NetMonster_AirGhost>().IsDeath());
+    StepSeconds(4.0f);
+    EXPECT_EQ(World::FindFirst<NetMonster_AirGhost>(), nullptr);
+}
+
 }  // namespace
 }  // namespace brimblet::test

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "engine/physics/Body.h"
 #include "hero/BigBridge.h"
 #include "hero/DoubleLife.h"
 #include "hero/GameProcess.h"
@@ -151,6 +152,37 @@ TEST_F(RaceTest, ARivalsEventsShowOnItsCopyAndOwnEventsAreNotRepeated) {
     EXPECT_TRUE(aura->IsActive());
     tell(calls::RpcSuperModeEnd, kRival);
     EXPECT_FALSE(aura->IsActive());
+}
+
+TEST_F(RaceTest, TheEchoOfARevivalDoesNotUndoALaterDeath) {
+    WirePeer& host = JoinScriptedHost();
+    Hero& hero = *Hero::Ins;
+    hero.ResetStateToAlive({0, 1, 0});
+    hero.Death("test");
+    host.Call(calls::RpcResetStateToAlive, kOwn);
+    host.Call(calls::RpcDeath, kOwn);
+    net.Settle();
+    EXPECT_TRUE(hero.IsDeath());
+
+    // But it does undo the echo of a joiner's earlier death.
+    hero.ResetStateToAlive({0, 1, 0});
+    host.Call(calls::RpcSetHeroDeathWithoutEffect, kOwn);
+    host.Call(calls::RpcResetStateToAlive, kOwn);
+    net.Settle();
+    EXPECT_FALSE(hero.IsDeath());
+}
+
+TEST_F(RaceTest, ARivalWhoDiesOverAndOverCannotBuryTheRaceInGraves) {
+    Host();
+    WirePeer& rogue = net.Join();
+    for (int i = 0; i < 50; ++i) {
+        rogue.Call(calls::CmdClientDeath, rogue.player);
+        rogue.Call(calls::CmdClientResetStateToAlive, rogue.player);
+    }
+    net.Settle();
+    const auto bodies = World::FindAll<Body>();
+    const auto isGrave = [](const Body* body) { return body->Object().Name() == "RIP"; };
+    EXPECT_THAT(std::count_if(bodies.begin(), bodies.end(), isGrave), testing::AnyOf(1, 2, 3));
 }
 
 }  // namespace

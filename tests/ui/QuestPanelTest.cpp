@@ -1,6 +1,9 @@
 #include "engine/render/ParticleSystem.h"
+#include "engine/widgets/Image.h"
 #include "hero/BigBridge.h"
+#include "objects/checkpoint/CheckPoint.h"
 #include "ui/PanelsTest.h"
+#include "ui/hud/CheckPointUI.h"
 #include "ui/hud/GameDataUI.h"
 #include "ui/hud/RetryHint.h"
 #include "ui/quests/MiniQuest.h"
@@ -74,6 +77,24 @@ TEST_F(QuestPanel, ANewDayBringsNewQuestsWithTheirOwnRewards) {
     }
 }
 
+TEST_F(QuestPanel, NeverComesBetweenThePausePanelAndTheBackKey) {
+    StartInEmptyShaft();
+    int day = kToday.day;
+    for (const float secondsIntoPause : {0.1f, 1.0f}) {
+        SCOPED_TRACE(secondsIntoPause);
+        TapButton("Pause Button");
+        StepSeconds(secondsIntoPause);
+        Calendar::Set(DateTime{kToday.year, kToday.month, ++day});
+        Settle();
+        Back();
+        ASSERT_FALSE(PausePanel().isOpen);
+        EXPECT_TRUE(QuestsShow());
+        Back();
+        EXPECT_FALSE(QuestsShow());
+        EXPECT_TRUE(UIStack::Ins->IsEmpty());
+    }
+}
+
 TEST_F(QuestPanel, ItsGiftBoxIsBoughtOnceThePausePanelIsOpen) {
     StartInEmptyShaft();
     Archive::SetCoin(200);
@@ -129,6 +150,39 @@ TEST_F(Hud, HintsAtRetryingOnlyWhileATouchWouldRevive) {
     EXPECT_TRUE(hint.IsActive());
     Tap(hint.Position());
     EXPECT_FALSE(TheHero().IsDeath() || hint.IsActive());
+}
+
+TEST_F(Hud, TheDrawerOffersOnlyAHigherCheckPointAndOnlyToTenCoins) {
+    StartGame();
+    SceneObject& holder = RectTransform::Of(World::Create("Holder")).SetSize({200, 50}).Object();
+    auto& drawer = holder.Add<CheckPointUI>();
+    drawer.checkPointUIRoot = RectTransform::Of(holder.AddChild("Drawer"));
+    drawer.checkPointButton = drawer.checkPointUIRoot->Object().Add<Button>();
+    drawer.BGImage = holder.AddChild("Shade").Add<Image>();
+    const int level = BigBridge::Value::CheckPointLevel();
+    const auto offer = [&drawer](int offered, int coins) {
+        Archive::SetCoin(coins);
+        for (CheckPoint* each : World::FindAll<CheckPoint>()) {
+            if (each->Level() == offered) drawer.ShowAll(*each);
+        }
+        Settle();
+    };
+    offer(level, 10);
+    EXPECT_FALSE(drawer.BGImage->IsLive());
+
+    offer(level + 1, 9);
+    EXPECT_EQ(drawer.checkPointUIRoot->Width(), 200.0f);
+    EXPECT_EQ(drawer.BGImage->GetColor(), Color::Black().WithAlpha(0.5f));
+    EXPECT_FALSE(drawer.checkPointButton->Interactable());
+    drawer.CheckPointButtonClick();
+    EXPECT_EQ(BigBridge::Value::CheckPointLevel(), level);
+
+    offer(level + 1, 10);
+    EXPECT_TRUE(drawer.checkPointButton->Interactable());
+    drawer.CheckPointButtonClick();
+    Settle();
+    EXPECT_EQ(BigBridge::Value::CheckPointLevel(), level + 1);
+    EXPECT_FALSE(drawer.BGImage->IsLive() || drawer.checkPointButton->IsLive());
 }
 
 }  // namespace

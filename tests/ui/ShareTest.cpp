@@ -1,5 +1,6 @@
 #include "engine/widgets/Image.h"
 #include "hero/GameProcess.h"
+#include "services/SDKLinker.h"
 #include "ui/PanelsTest.h"
 #include "ui/share/RecordCanvas.h"
 #include "ui/share/Screenshoot.h"
@@ -9,6 +10,23 @@ namespace brimblet::test {
 namespace {
 
 using Sharing = PanelsTest;
+using Hooks = SDKLinker::RecordVideoLinker;
+
+/// Gives the game a recorder, which runs while `running` is set.
+void BindRecorder(bool& running);
+
+// No channel has a recorder, so the slots are private; an explicit instantiation may still name them.
+template <auto& isReady, auto& isSupported, auto& isRecording, auto& start, auto& stop>
+struct RecorderSlots {
+    friend void BindRecorder(bool& running) {
+        isReady = isSupported = [] { return true; };
+        isRecording = [&running] { return running; };
+        start = Callback<>([&running] { running = true; });
+        stop = Callback<>([&running] { running = false; });
+    }
+};
+template struct RecorderSlots<Hooks::isSDKReady, Hooks::isDeviceSupport, Hooks::isRecording,
+                              Hooks::startRecord, Hooks::stopRecord>;
 
 TEST_F(Sharing, ThePictureShowsTheViewTheFaceAndFourDigits) {
     Archive::SetHeroSkin(23);
@@ -45,13 +63,16 @@ TEST_F(Sharing, OnlyTheShareButtonSharesAndEveryWayOutClearsTheScreen) {
     }
 }
 
-TEST_F(Sharing, TheRecordButtonNeedsARecorderAndItsDotBlinksThroughAPause) {
+TEST_F(Sharing, TheRecordButtonNeedsARecorderAndItsDotBlinksThroughAPauseUntilItStops) {
     StartInEmptyShaft();
     const auto& recorder = Find<RecordCanvas>();
     EXPECT_FALSE(recorder.recordButtonRoot->IsActive());
 
-    recorder.recordButtonRoot->SetActive(true);
+    bool running = false;
+    BindRecorder(running);
+    StepSeconds(1.1f);
     TapButton("Record Button");
+    EXPECT_TRUE(running);
     Pause();
     int lit = 0;
     for (int frame = 0; frame < 120; ++frame) {
@@ -59,6 +80,13 @@ TEST_F(Sharing, TheRecordButtonNeedsARecorderAndItsDotBlinksThroughAPause) {
         lit += recorder.redPoint->IsActive() ? 1 : 0;
     }
     EXPECT_NEAR(lit, 60, 2);
+
+    Back();
+    ASSERT_TRUE(StepUntil([&] { return !recorder.redPoint->IsActive(); }));
+    ASSERT_TRUE(StepUntil([&] { return recorder.redPoint->IsActive(); }));
+    TapButton("Record Button");
+    EXPECT_FALSE(running);
+    EXPECT_FALSE(StepUntil([&] { return recorder.redPoint->IsActive(); }, 1.0f));
 }
 
 }  // namespace

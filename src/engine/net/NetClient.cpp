@@ -139,7 +139,8 @@ NetIdentity* NetClient::Build(const SpawnHeader& header, const NetReader& fields
 bool NetClient::OnRemove(NetReader& body) {
     const auto id = body.Next<NetId>();
     if (!body.Complete()) return false;
-    if (const NetIdentity* identity = Find(id)) identity->Object().Destroy();
+    const NetIdentity* identity = Find(id);
+    if (identity != nullptr && !identity->mIsLeaving) identity->Object().Destroy();
     mObjects.erase(id);
     return true;
 }

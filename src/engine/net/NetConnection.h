@@ -38,6 +38,8 @@ private:
     std::chrono::steady_clock::time_point mLoadingSince;
     Handle<NetIdentity> mPlayer;
     BadFrames mBadFrames;
+    /// Received in this second.
+    int mCalls = 0;
 };
 
 }  // namespace engine

@@ -29,6 +29,10 @@ public:
     /// On the host, the connection whose player this is; otherwise null.
     NetConnection* Owner() const { return mOwner.Get(); }
 
+    /// Promises that this copy will soon destroy itself. On a client it then outlasts the host's; on the host
+    /// it is no longer given to those who join.
+    void MarkLeaving() { mIsLeaving = true; }
+
 private:
     friend class NetBehaviour;
     friend class NetClient;
@@ -51,6 +55,7 @@ private:
     NetId mId = NetId::None;
     bool mIsServer = false;
     bool mIsLocalPlayer = false;
+    bool mIsLeaving = false;
     Handle<NetConnection> mOwner;
     mutable std::vector<NetBehaviour*> mBehaviours;
 };

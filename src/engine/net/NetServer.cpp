@@ -14,6 +14,9 @@ using std::chrono::steady_clock;
 
 /// A tenth of a second.
 constexpr int kFramesPerUpdate = 6;
+constexpr int kFramesPerSecond = 60;
+/// Every peer pays for each call that is relayed. A game's busiest second stays well below this.
+constexpr int kMostCallsPerSecond = 600;
 
 }  // namespace
 
@@ -147,7 +150,7 @@ void NetServer::Spawn(NetIdentity& identity, Source source, std::uint32_t index)
 
 void NetServer::SendSpawn(const Spawned& spawned, const NetConnection& connection) {
     const NetIdentity* identity = spawned.identity.Get();
-    if (identity == nullptr) return;
+    if (identity == nullptr || identity->mIsLeaving) return;
     const Transform& transform = identity->Object().GetTransform();
     const Source source = identity->Owner() == &connection ? Source::OwnPlayer : spawned.source;
     NetWriter writer;
@@ -163,6 +166,9 @@ NetIdentity* NetServer::Find(NetId id) const {
 }
 
 void NetServer::Transmit() {
+    if (Clock::Frame() % kFramesPerSecond == 0) {
+        for (const auto& [peer, connection] : mConnections) connection->mCalls = 0;
+    }
     const bool updatesDue = Clock::Frame() % kFramesPerUpdate == 0;
     for (auto each = mObjects.begin(); each != mObjects.end();) {
         NetIdentity* identity = each->second.identity.Get();
@@ -215,6 +221,10 @@ void NetServer::Receive(Transport::Peer peer, ByteView packet) {
         }
     };
     if (!frame || !dispatch()) sender->mBadFrames.Note(frame);
+    if (peer != kSelf && sender->mCalls > kMostCallsPerSecond) {
+        Log::Error("Dropped a peer that sends too many calls");
+        Disconnect(peer);
+    }
 }
 
 bool NetServer::OnReady(NetConnection& sender, NetReader& body) const {
@@ -226,7 +236,8 @@ bool NetServer::OnReady(NetConnection& sender, NetReader& body) const {
     return true;
 }
 
-bool NetServer::OnCall(const NetConnection& sender, Frame& frame) const {
+bool NetServer::OnCall(NetConnection& sender, Frame& frame) const {
+    ++sender.mCalls;
     const auto callId = frame.body.Next<std::uint32_t>();
     NetIdentity* target = Find(frame.body.Next<NetId>());
     // An honest call can cross the removal of its object, or a change of scene.

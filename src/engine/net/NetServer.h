@@ -62,7 +62,7 @@ private:
 
     void Receive(Transport::Peer peer, ByteView packet);
     bool OnReady(NetConnection& sender, NetReader& body) const;
-    bool OnCall(const NetConnection& sender, Frame& frame) const;
+    bool OnCall(NetConnection& sender, Frame& frame) const;
     bool OnPose(const NetConnection& sender, NetReader& body, ByteView packet) const;
 
     NetManager& mManager;

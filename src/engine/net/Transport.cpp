@@ -20,6 +20,16 @@ constexpr steady_clock::duration kLongestCountedPause = std::chrono::seconds(1);
 /// The library looks at its own limit only when it resends, at doubling intervals: too coarse to rely on.
 constexpr enet_uint32 kLibraryTimeoutMs = 600'000;
 
+/// False if there is no event. The library gives up at each oversized datagram, which anyone can send; a few
+/// of them a frame would keep every peer from being heard.
+bool Service(ENetHost& host, ENetEvent& event) {
+    constexpr int kMostFailures = 256;
+    for (int i = 0; i < kMostFailures; ++i) {
+        if (const int result = enet_host_service(&host, &event, 0); result >= 0) return result > 0;
+    }
+    return false;
+}
+
 }  // namespace
 
 struct Transport::State {
@@ -88,7 +98,7 @@ Transport::~Transport() {
 
 std::optional<Transport::Event> Transport::Poll() {
     ENetEvent event{};
-    while (enet_host_service(mState->host, &event, 0) > 0) {
+    while (Service(*mState->host, event)) {
         const Peer peer = event.peer->incomingPeerID;
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             Bytes packet(event.packet->data, event.packet->data + event.packet->dataLength);

@@ -61,11 +61,16 @@ void ScorePanel::OnRewardedVideoCallBack(bool isComplete) {
 void ScorePanel::OnWake() {
     root = Object().FindChild("Root");
     backgroundImage = root->Get<Image>();
-    scoreBoard = root->FindChild("Score board");
-    restartButton = root->FindChild("restartButton");
+    SceneObject& board = *root->FindChild("Score board");
+    scoreBoardTransform = board.GetTransform();
+    restartButtonTransform = root->FindChild("restartButton")->GetTransform();
+    currentScoreText = Part<Text>(board, "currentScore");
+    bestScoreText = Part<Text>(board, "bestScore");
+    newBestFlag = board.FindChild("bestScore/newBestFlag");
+    waitingText = board.FindChild("waitingText");
     rebornPanel = root->FindChild("rebornPanel");
     for (std::size_t i = 0; i < mFaces.size(); ++i) {
-        const SceneObject& face = *scoreBoard->FindChild(fmt::format("heroFaceList/heroFace[{}]", i));
+        const SceneObject& face = *board.FindChild(fmt::format("heroFaceList/heroFace[{}]", i));
         mFaces[i] = {.image = face.Get<Image>(),
                      .eye = Part<Image>(face, "eyeImage"),
                      .nickName = Part<Text>(face, "nickName"),
@@ -91,8 +96,8 @@ void ScorePanel::Animate(float r) {
 
     backgroundImage->SetAlpha(kShade * Clamp01(r / kFadeLength));
     float start = kFirstGrows;
-    for (const auto& part : {scoreBoard, rebornPanel, restartButton}) {
-        part->GetTransform().SetLocalScale(Vec3{Clamp01((r - start) / kGrowLength)});
+    for (Transform* part : {&*scoreBoardTransform, &rebornPanel->GetTransform(), &*restartButtonTransform}) {
+        part->SetLocalScale(Vec3{Clamp01((r - start) / kGrowLength)});
         start += kStagger;
     }
 }
@@ -102,8 +107,8 @@ void ScorePanel::ShowAtGameOver() {
     ShowLevel();
     ShowPlayers();
     ShowRevival();
-    restartButton->SetActive(NetSync::Ins->IsServer());
-    scoreBoard->FindChild("waitingText")->SetActive(!NetSync::Ins->IsServer());
+    restartButtonTransform->Object().SetActive(NetSync::Ins->IsServer());
+    waitingText->SetActive(!NetSync::Ins->IsServer());
     root->SetActive(true);
 }
 
@@ -111,10 +116,9 @@ void ScorePanel::ShowLevel() {
     const int level = NetGameProcess::singleton->heroCurrentLevel;
     const bool newBest = Archive::NetBestLevel() < level;
     if (newBest) Archive::SetNetBestLevel(level);
-    Part<Text>(*scoreBoard, "currentScore").SetText(std::to_string(level));
-    Part<Text>(*scoreBoard, "bestScore")
-        .SetText(LocalText::Ins().NetBestLevel + std::to_string(Archive::NetBestLevel()));
-    scoreBoard->FindChild("bestScore/newBestFlag")->SetActive(newBest);
+    currentScoreText->SetText(std::to_string(level));
+    bestScoreText->SetText(LocalText::Ins().NetBestLevel + std::to_string(Archive::NetBestLevel()));
+    newBestFlag->SetActive(newBest);
 }
 
 void ScorePanel::ShowPlayers() {

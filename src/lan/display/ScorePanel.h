@@ -49,8 +49,12 @@ private:
 
     Handle<SceneObject> root;
     Handle<Image> backgroundImage;
-    Handle<SceneObject> scoreBoard;
-    Handle<SceneObject> restartButton;
+    Handle<Transform> scoreBoardTransform;
+    Handle<Transform> restartButtonTransform;
+    Handle<Text> currentScoreText;
+    Handle<Text> bestScoreText;
+    Handle<SceneObject> newBestFlag;
+    Handle<SceneObject> waitingText;
     Handle<SceneObject> rebornPanel;
     std::array<Face, GameNetManager::MAX_CONNECTIONS> mFaces;
     /// Drives the entrance, from 0 to 1.

@@ -21,6 +21,8 @@ std::optional<Vec3> NetMonsterSync::Target() const {
 }
 
 void NetMonsterSync::SyncDeath() const {
+    // The host removes at once a corpse that its own player cannot see; another player may be watching it.
+    Identity().MarkLeaving();
     if (NetSync::Ins) NetSync::Ins->CallCmdMonsterDeath(Id());
 }
 
@@ -37,8 +39,8 @@ void NetMonsterSync::OnFrame() {
     if (countdown.IfCountdownOverThenFlush()) {
         targetTransform = GameNetManager::Ins->GetNearestHeroTransform(Object().Position());
     }
-    heroPositon.Set(targetTransform ? targetTransform->Position()
-                                    : VectorTool::SetX(heroPositon.Get(), kNoTargetX));
+    SetNetworkheroPositon(targetTransform ? targetTransform->Position()
+                                          : VectorTool::SetX(heroPositon.Get(), kNoTargetX));
 }
 
 }  // namespace brimblet

@@ -16,6 +16,10 @@
 namespace brimblet {
 
 void QuestUI::OpenHide(bool value) {
+    // It cannot slide while the game is stopped, and its entry would hide the pause panel's from the back
+    // key.
+    mWaitsToOpen = value && (PauseQuestSettingUI::Ins->isOpen || GameSceneCoverUI::Ins->IsSlidingIn());
+    if (mWaitsToOpen) return;
     newQuestAnimTargetRatio = value ? 1.0f : 0.0f;
     if (value) {
         UIStack::Ins->Push({*this, &QuestUI::PopHide});
@@ -72,6 +76,7 @@ void QuestUI::OnFrame() {
         QuestManager::Init(Archive::QuestArray());
         OpenHide(true);
     }
+    if (mWaitsToOpen) OpenHide(true);
     if (_unlockProcess) BuyOncePaused();
 }
 

@@ -30,7 +30,8 @@ public:
     QuestColors colorArr;
     Handle<SceneObject> miniBarRoot;
 
-    /// Slides in and pushes an entry for the back key, or slides out and takes one off.
+    /// Slides in and pushes an entry for the back key, or slides out and takes one off. During a pause,
+    /// sliding in waits for its end.
     void OpenHide(bool value);
     /// The toggle's click.
     void OpenHide();
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<ComponentsPackage> cp;
     Color startGiftButtonColor;
     bool _unlockProcess = false;
+    bool mWaitsToOpen = false;
     float newQuestAnimRatio = 0.0f;
     float newQuestAnimTargetRatio = 0.0f;
 };

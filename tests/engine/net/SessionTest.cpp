@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,6 +142,41 @@ TEST_F(Session, TheHostDropsWhatAClientMayNotSayAndCarriesOn) {
     EXPECT_EQ(At(other.player).total.Get() + At(kBoard).total.Get(), 0);
     EXPECT_EQ(manager.Find(other.player)->Position(), Vec3(0));
     EXPECT_EQ(other.Bodies(FrameKind::RemoteCall).size(), 1U);
+}
+
+TEST_F(Session, AStrangersOversizedDatagramsDoNotDeafenTheHost) {
+    Host();
+    WirePeer& client = net.Join();
+    const int stranger = BindLoopback(SOCK_DGRAM, 0);
+    const sockaddr_in to{AF_INET, htons(port.Number()), {htonl(INADDR_LOOPBACK)}};
+    const Bytes junk(5000);
+    for (int i = 0; i < 16; ++i)
+        sendto(stranger, junk.data(), junk.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    close(stranger);
+    client.Call(CmdAdd, client.player, 3);
+    net.Settle();
+    EXPECT_EQ(At(client.player).total.Get(), 3);
+}
+
+TEST_F(Session, AClientThatFloodsTheOthersWithCallsLosesItsPlace) {
+    Host();
+    WirePeer& other = net.Join();
+    WirePeer& rogue = net.Join();
+    const auto burst = [](const WirePeer& peer, int calls) {
+        while (calls-- > 0) {
+            peer.transport->Send(Transport::kHost, EncodeFrame(FrameKind::Command, CmdAdd.id, peer.player, 1),
+                                 Channel::Reliable);
+        }
+    };
+    // As many as an honest peer sends when every monster of three blocks dies at once, second after second.
+    for (int total = 360; total <= 1080; total += 360) {
+        burst(other, 360);
+        net.Await([&] { return At(other.player).total.Get() == total; });
+        for (int frame = 0; frame < 60; ++frame) World::RunFrame();
+    }
+    burst(rogue, 2000);
+    net.Await([&] { return rogue.dropped; });
+    EXPECT_FALSE(other.dropped);
 }
 
 TEST_F(Session, AnOpenCommandIsTakenFromPlayersOnlyAndTheRemovalReachesAll) {
