@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "drive/Climb.h"
 #include "drive/Controls.h"
@@ -18,6 +19,7 @@ namespace {
 
 /// Where the hero entered the middle of its segment.
 Vec2 gSpot{0.0f};
+bool gPoolsAreFull = false;
 
 bool IsOpen(Vec2 point) {
     constexpr float kReach = 0.2f;
@@ -54,7 +56,7 @@ void ArriveAt(int level) {
     Archive::SetCheckPointLevel(level - kApproach);
     Archive::SetHighestLevel(level - kApproach);
     World::LoadSceneNow(scenes::Game);
-    drive::FillPools();
+    gPoolsAreFull = false;
     Climb(kApproach);
 }
 
@@ -73,6 +75,7 @@ void EnterMidSegment() {
     // Long enough for the camera to arrive, and for the monsters that begin on a hazard to be gone.
     constexpr int kSettlingFrames = 60;
     Input::Feed::LiftAll();
+    if (!std::exchange(gPoolsAreFull, true)) drive::FillPools();
     gSpot = OpenSpot();
     for (int frame = 0; frame < kSettlingFrames; ++frame) {
         drive::Place(gSpot);

@@ -192,8 +192,9 @@ TextBitmap TextLayout::Rasterise(const TextPaint& paint, float pixelsPerUnit) co
     const Vec2 margin = (glm::abs(paint.shadowOffset) + grow * shaped.Scale()) * pixelsPerUnit + 1.0f;
     const Vec2 corner = shaped.block.Min() * pixelsPerUnit;
     const Vec2 first = glm::floor(shaped.ink.Min() * pixelsPerUnit - corner - margin);
-    const Vec2 size =
-        glm::min(glm::ceil(shaped.ink.Max() * pixelsPerUnit - corner + margin) - first, kLargestBitmap);
+    const Vec2 needed = glm::ceil(shaped.ink.Max() * pixelsPerUnit - corner + margin) - first;
+    // Odd: for a side that is a power of two, a software renderer stops to compile its shader anew.
+    const Vec2 size = glm::min(glm::floor(needed / 2.0f) * 2.0f + 1.0f, kLargestBitmap);
     const int width = static_cast<int>(size.x);
     const int height = static_cast<int>(size.y);
 
