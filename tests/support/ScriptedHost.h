@@ -32,12 +32,14 @@ public:
 
     /// Set while the exit dialog is open: call it with true to quit.
     std::function<void(bool)> answerExitDialog;
+    /// Replace it to have the question put on the screen instead.
+    DesktopHost::QuitQuestion askToQuit = [this](auto answer) { answerExitDialog = std::move(answer); };
 
     Result Call(std::string_view className, std::string_view method, const Arguments& arguments) override;
 
 private:
     std::map<std::string, std::deque<std::function<Result()>>, std::less<>> mScript;
-    DesktopHost mDesktop{[this](std::function<void(bool)> answer) { answerExitDialog = std::move(answer); }};
+    DesktopHost mDesktop{[this](std::function<void(bool)> answer) { askToQuit(std::move(answer)); }};
 };
 
 }  // namespace brimblet::test

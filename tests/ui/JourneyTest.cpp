@@ -19,14 +19,13 @@ namespace {
 /// The game from its first picture on, with nothing but fingers and the back key.
 class Journey : public TutorialPlay {
 protected:
-    /// Where the back key makes the host ask whether to quit, the game's own dialog does it.
-    void Back() {
-        Press(Key::Escape);
-        if (auto answer = std::exchange(host.answerExitDialog, {})) {
+    Journey() {
+        host.askToQuit = [this](const std::function<void(bool)>& answer) {
             QuitDialog::Ins->Show(Callback<bool>([this, answer](bool quit) { answer(quit && mayQuit); }));
-        }
+        };
     }
 
+    static void Back() { Press(Key::Escape); }
     static void TapAndWait(std::string_view button) {
         TapButton(button);
         StepSeconds(1.5f);
@@ -101,7 +100,7 @@ protected:
     }
 
     /// What a player does who has had enough: false if something bars the way. The taps open a gift box.
-    bool ReachMenu() {
+    static bool ReachMenu() {
         for (int tries = 0; tries < 20; ++tries) {
             StepSeconds(1.0f);
             if (World::SceneName() == scenes::Menu) return true;

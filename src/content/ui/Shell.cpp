@@ -18,9 +18,11 @@ namespace {
 void AddToast() {
     SceneObject& canvas = NewCanvas("Toast", order::Toast);
     Image& pill = Box(canvas, "Root", Bottom({PanelWidth() - 24, 84}, {0, 250}), Color::Hex(0x03050C, 0.0f));
+    // What fades is too faint to read against.
+    Box(pill.Object(), "Plate", Fill(3), theme::Panel);
     auto& toast = canvas.Add<Toast>();
     toast.toastRoot = pill.Object().SetActive(false);
-    toast.toastText = Outlined(Paragraph(pill.Object(), "Text", Fill(28, 4, 28, 4), 27), 2);
+    toast.toastText = Paragraph(pill.Object(), "Text", Fill(28, 4, 28, 4), 27);
     toast.graphicArray = {pill, toast.toastText};
 }
 
