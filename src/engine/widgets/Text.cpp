@@ -32,7 +32,11 @@ const TextLayout& Text::Layout() const {
     const Vec2 box = GetRect().Size();
     if (!mShaping.current || mShaping.style != style || mShaping.box != box ||
         mShaping.language != Fonts::Language()) {
-        mShaping = {true, std::make_unique<TextLayout>(mText, style, box), style, box, Fonts::Language()};
+        mShaping.layout = std::make_unique<TextLayout>(mText, style, box);
+        mShaping.style = style;
+        mShaping.box = box;
+        mShaping.language = Fonts::Language();
+        mShaping.current = true;
         mRaster.current = false;
     }
     return *mShaping.layout;
