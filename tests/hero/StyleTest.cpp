@@ -169,6 +169,19 @@ TEST_F(StyleTest, ShadersAndMarkedParticlesRunOnWhileTheGameIsStopped) {
     EXPECT_EQ(materials::MainCamera()->GetFloat("_UnscaledTime"), Clock::UnscaledNow());
 }
 
+TEST_F(StyleTest, NoDigitOfTheLevelNumberCrossesItself) {
+    for (const MeshPtr& digit : content::DigitMeshes()) {
+        const auto& face = digit->prisms.back();
+        float inside = 0.0f;
+        for (const Outline& contour : face.shape) inside += outline::Area(contour);
+        float covered = 0.0f;
+        for (auto corner = face.cover.begin(); corner != face.cover.end(); corner += 3) {
+            covered += std::abs(outline::Area({corner, corner + 3}));
+        }
+        EXPECT_NEAR(covered, inside, 1e-3f) << &digit - content::DigitMeshes().data();
+    }
+}
+
 TEST(BakeRepeatUV, RepeatsEachFaceByItsSizeOnACopyOfTheMesh) {
     const MeshPtr shared = Mesh::Cube();
     SceneObject& cube = World::Create("Cube");

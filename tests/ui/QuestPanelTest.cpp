@@ -1,6 +1,9 @@
+#include "content/heroes/HeroCatalog.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/widgets/Image.h"
 #include "hero/BigBridge.h"
+#include "hero/camera/CameraRenderImage.h"
 #include "objects/checkpoint/CheckPoint.h"
 #include "ui/PanelsTest.h"
 #include "ui/hud/CheckPointUI.h"
@@ -31,6 +34,14 @@ TEST_F(QuestPanel, OpensWithTheGameAndGivesWayToEveryKindOfInput) {
         EXPECT_TRUE(UIStack::Ins->IsEmpty());
         OpenQuests();
     }
+}
+
+TEST_F(QuestPanel, LeavesTheHeroInSight) {
+    StartGame();
+    OpenQuests();
+    const Vec2 hat = HeroAt() + Vec2{0.0f, content::kHeroCanvasSize / 2};
+    EXPECT_LT(CameraRenderImage::Ins->mCamera()->WorldToScreen({hat, 0.0f}).y,
+              QuestUI::Ins->newQuestAnimBottomRectTransform->ScreenRect().Min().y);
 }
 
 TEST_F(QuestPanel, StaysAwayInTheTutorial) {

@@ -18,7 +18,9 @@ void PaintTriangles(Painter& painter, const Mesh& mesh, const Material& material
     const View& view = painter.GetView();
     const auto brush = painter.SurfaceBrush(Stage::Solids, &material);
     for (std::size_t first = 0; first + 2 < mesh.triangles.size(); first += 3) {
-        const auto index = [&](std::size_t corner) { return static_cast<std::size_t>(mesh.triangles[first + corner]); };
+        const auto index = [&](std::size_t corner) {
+            return static_cast<std::size_t>(mesh.triangles[first + corner]);
+        };
         const std::array corners{pose(mesh.vertices[index(0)]), pose(mesh.vertices[index(1)]),
                                  pose(mesh.vertices[index(2)])};
         Vec3 normal = Normalized(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
@@ -41,7 +43,8 @@ void PaintStrokes(Painter& painter, const Mesh& mesh, const Material& material, 
     colors.clear();
     for (const Paint& paint : mesh.paints) colors.push_back(paint.Resolve(material));
     const View& view = painter.GetView();
-    const float scale = pose.Scale();
+    // A round mark on a squeezed object has to stay within it.
+    const float scale = std::min(Magnitude(pose.x), Magnitude(pose.y));
     std::optional<float> joint;
     for (std::size_t i = 0; i < mesh.strokes.size(); ++i) {
         const Mesh::Stroke& stroke = mesh.strokes[i];
