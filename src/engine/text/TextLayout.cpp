@@ -24,8 +24,20 @@ PangoAlignment ToPango(TextAlign align) {
     return align == TextAlign::Right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER;
 }
 
+/// Thai's line breaker would part a count such as "3/10" at its slash.
+void JoinFractions(PangoAttrList* list, std::string_view text) {
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] != '/' || !g_ascii_isdigit(text[i - 1]) || !g_ascii_isdigit(text[i + 1])) continue;
+        PangoAttribute* joined = pango_attr_allow_breaks_new(FALSE);
+        joined->start_index = static_cast<guint>(i - 1);
+        joined->end_index = static_cast<guint>(i + 2);
+        pango_attr_list_insert(list, joined);
+    }
+}
+
 void SetAttributes(PangoLayout* layout, const std::vector<ColorMarkup::Span>& spans) {
     PangoAttrList* list = pango_attr_list_new();
+    JoinFractions(list, pango_layout_get_text(layout));
     pango_attr_list_insert(
         list, pango_attr_line_height_new_absolute(static_cast<int>(kLineHeight * Shaper::kEm * PANGO_SCALE)));
     const auto wide = [](float channel) { return static_cast<guint16>(std::lround(channel * G_MAXUINT16)); };
