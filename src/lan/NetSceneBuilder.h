@@ -19,6 +19,8 @@ public:
     /// On the host, once `hasInit` is set: the three newest blocks by slot, for those who join.
     std::array<BuildOneMessage, SegmentRing::MAX_BLOCK_COUNT> msgArray;
     bool hasInit = false;
+    /// Not used: a block holds no coins, saws or gift boxes.
+    Template CoinPrefab, SawsPrefab, giftBox;
 
     explicit NetSceneBuilder(SegmentTemplates templates);
 

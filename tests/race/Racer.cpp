@@ -1,8 +1,8 @@
 #include "race/Racer.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "app/Options.h"
 #include "engine/platform/Preferences.h"
@@ -20,10 +20,12 @@ Racer::Racer(std::string nickName, const RacePorts& ports, double loss) : name(s
 
     const auto racePort = loss > 0.0 ? mLink.emplace(ports.race.Number(), loss).Port() : ports.race.Number();
     // A seed of its own, so that two peers never agree by chance.
-    const int seed = name.front();
-    mGame.emplace(mData.Path(), std::vector<std::string>{
-        "--broadcast", kLoopbackBroadcast, "--race-port", std::to_string(racePort), "--discovery-port",
-        std::to_string(ports.discovery.Number()), "--seed", std::to_string(seed), "--scene", std::string(scenes::Lobby)});
+    const int seed = static_cast<unsigned char>(name.front());
+    mGame.emplace(
+        mData.Path(),
+        std::vector<std::string>{"--broadcast", kLoopbackBroadcast, "--race-port", std::to_string(racePort),
+                                 "--discovery-port", std::to_string(ports.discovery.Number()), "--seed",
+                                 std::to_string(seed), "--scene", std::string(scenes::Lobby)});
 }
 
 Vec2 Racer::HeroAt() {
@@ -73,7 +75,8 @@ Racer::Scores Racer::Scoreboard() {
 
 std::vector<std::string> Racer::Course() {
     std::vector<std::string> course;
-    for (const char* className : {"LevelRoot", "Block", "Movement", "AntiGravityField", "Gun", "CheckPoint"}) {
+    for (const char* className :
+         {"LevelRoot", "Block", "Movement", "AntiGravityField", "Gun", "CheckPoint"}) {
         for (const auto& object : Active(className)) {
             if (object["path"].get<std::string>().starts_with("root")) {
                 course.push_back(object["path"].dump() + object["position"].dump());

@@ -18,8 +18,8 @@ public:
     bool isShown() const { return root->ActiveSelf(); }
 
     void Restart();
-    void _CoinReborn();
-    void _AdReborn();
+    void _CoinReborn();  // NOLINT(bugprone-reserved-identifier): bound to a button by this name
+    void _AdReborn();    // NOLINT(bugprone-reserved-identifier): bound to a button by this name
     void OnRewardedVideoCallBack(bool isComplete);
 
 private:

@@ -55,7 +55,7 @@ void LANPrepareUI::OnSetLanguage() {
 bool LANPrepareUI::IsEntryHeld() const {
     const auto& entries = hostList->Object().Children();
     return std::any_of(entries.begin(), entries.end(),
-                       [](const SceneObject* entry) { return entry->Get<Button>()->IsPressed(); });
+                       [](const SceneObject* entry) { return Handle(entry->Get<Button>())->IsPressed(); });
 }
 
 void LANPrepareUI::RebuildHostList() {
@@ -70,7 +70,8 @@ void LANPrepareUI::RebuildHostList() {
         entry.Destroy();
     }
     for (const auto& [address, host] : discovery.broadcastReceived()) {
-        Spawn(*buttonPrefab, {.parent = &list}).Get<HostListButton>()->Init(address, host.text);
+        const Handle entry = Spawn(*buttonPrefab, {.parent = &list}).Get<HostListButton>();
+        entry->Init(address, host.text);
     }
     searching->SetActive(list.Children().empty());
 }
