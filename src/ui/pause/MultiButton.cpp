@@ -28,9 +28,10 @@ void MultiButton::OnFrame() {
 
 void MultiButton::SetInteractable(bool interactable) {
     constexpr float kDisabledAlpha = 0.5f;
-    if (interactable == mButton()->Interactable()) return;
-    mButton()->SetInteractable(interactable);
-    mImage()->SetAlpha(interactable ? 1.0f : kDisabledAlpha);
+    const Handle button = mButton();
+    if (interactable == button->Interactable()) return;
+    button->SetInteractable(interactable);
+    Handle(mImage())->SetAlpha(interactable ? 1.0f : kDisabledAlpha);
 }
 
 }  // namespace brimblet
