@@ -51,15 +51,15 @@ TEST_F(ProgramsTest, BadInputGetsOneLineThatNamesIt) {
 TEST_F(ProgramsTest, AMissingAssetIsNamed) {
     std::filesystem::create_directory(folder / "bin");
     std::filesystem::copy(game, folder / "bin/brimblet");
-    ExpectRefusal({folder / "bin/brimblet"}, folder / "share/brimblet");
+    ExpectRefusal({folder / "bin/brimblet"}, folder / "share/games/brimblet");
 }
 
 TEST_F(ProgramsTest, ADamagedChannelFileMeansNoTags) {
-    for (const char* name : {"bin", "share"}) std::filesystem::create_directory(folder / name);
+    for (const char* name : {"bin", "share/games"}) std::filesystem::create_directories(folder / name);
     std::filesystem::copy(driver, folder / "bin");
-    std::filesystem::copy(engine::Paths::Assets(), folder / "share/brimblet",
+    std::filesystem::copy(engine::Paths::Assets(), folder / "share/games/brimblet",
                           std::filesystem::copy_options::recursive);
-    std::ofstream(folder / "share/brimblet/wug.bytes") << "no cipher text";
+    std::ofstream(folder / "share/games/brimblet/wug.bytes") << "no cipher text";
 
     ChildProcess child({folder / "bin/brimblet-drive", "--data-dir", folder.Path()});
     EXPECT_EQ(child.Finish(), 0);

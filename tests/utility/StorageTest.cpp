@@ -51,7 +51,7 @@ TEST(FileUtil, ARoundaboutPathDoesNotEscapeTheFolderRules) {
     Paths::SetPersistentData(folder / "data");
     const std::vector<std::uint8_t> bytes{0, 255};
 
-    FileUtil::WriteFile(Paths::Assets() / "../../bin/../share/brimblet/intruder", "text");
+    FileUtil::WriteFile(Paths::Assets() / "../../../bin/../share/games/brimblet/intruder", "text");
     FileUtil::WriteByte(folder / "data/../escaped", bytes);
     FileUtil::WriteByte(folder / "database", bytes);
     EXPECT_EQ(log.errors.size(), 3U);

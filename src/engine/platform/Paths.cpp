@@ -27,7 +27,7 @@ fs::path FromEnvironment(const char* variable) {
 
 const fs::path& Assets() {
     static const fs::path folder =
-        fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / kFolderName;
+        fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/games" / kFolderName;
     return folder;
 }
 

@@ -7,7 +7,7 @@
 /// The folders of a running game. All are absolute and end without a separator.
 namespace engine::Paths {
 
-/// `../share/brimblet` from the program's folder. It is read-only and holds the streaming assets too.
+/// `../share/games/brimblet` from the program's folder. It is read-only and holds the streaming assets too.
 const std::filesystem::path& Assets();
 /// The file at a path such as "shaders/ink.vert". Throws `std::runtime_error`, naming it, if it is missing.
 std::filesystem::path Asset(std::string_view relative);
