@@ -9,7 +9,7 @@
 
 namespace brimblet {
 
-int Launch(Program program, int argc, const char* const* argv, void (*run)(Options)) {
+int Launch(Program program, int argc, const char* const* argv, const std::function<void(Options)>& run) {
     engine::Device::QuitOnSignals();
     // Whoever reads our output may go away; the record must still be saved.
     std::signal(SIGPIPE, SIG_IGN);

@@ -5,8 +5,8 @@
 #include "content/heroes/HeroLook.h"
 #include "content/look/Materials.h"
 #include "content/scenes/GameScene.h"
-#include "content/scenes/LogoScene.h"
 #include "content/scenes/LobbyScene.h"
+#include "content/scenes/LogoScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/RaceScene.h"
 

@@ -26,12 +26,14 @@ void RivalSpacing::OnStart() {
 void RivalSpacing::OnPhysicsStep() {
     if (!Hero::Ins || !NetSync::Ins) return;
     const Vec2 gap = glm::abs(Vec2(Object().Position() - Hero::Ins->Object().Position()));
-    const bool close = mCollider->IsTrigger() ? gap.x < kClear.x && gap.y < kClear.y : Magnitude(gap) < kEntangled;
+    const bool close =
+        mCollider->IsTrigger() ? gap.x < kClear.x && gap.y < kClear.y : Magnitude(gap) < kEntangled;
     const bool entangled = close && !mRival->IsDeath() && !Hero::Ins->IsDeath();
     if (entangled != mCollider->IsTrigger()) mCollider->SetTrigger(entangled);
     // By id, which both peers see alike, so that the two always go opposite ways.
     if (entangled) {
-        Hero::Ins->heroPropeller->horizontalForceOutside += NetSync::Ins->Id() < Id() ? -kAsideForce : kAsideForce;
+        Hero::Ins->heroPropeller->horizontalForceOutside +=
+            NetSync::Ins->Id() < Id() ? -kAsideForce : kAsideForce;
     }
 }
 

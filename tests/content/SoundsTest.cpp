@@ -1,9 +1,8 @@
-#include "content/Sounds.h"
-
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "content/Sounds.h"
 #include "engine/scene/World.h"
 #include "hero/BGM.h"
 #include "objects/pools/AudioPools.h"
@@ -127,9 +126,11 @@ TEST(SoundPools, ABurstOfCoinsIsARisingRunAndALateCoinStartsOver) {
     RunFrames(1);
 
     std::vector<float> pitches;
-    for (const SceneObject* unit : pool.Object().Children()) pitches.push_back(unit->Get<SoundSource>()->Pitch());
-    EXPECT_THAT(pitches, testing::Pointwise(testing::FloatNear(1e-4f), {0.95f, 0.97f, 0.99f, 1.01f, 1.03f, 1.05f, 1.07f,
-                                                                       1.09f, 1.11f, 1.13f, 1.15f, 1.15f, 0.95f}));
+    for (const SceneObject* unit : pool.Object().Children())
+        pitches.push_back(unit->Get<SoundSource>()->Pitch());
+    EXPECT_THAT(pitches, testing::Pointwise(testing::FloatNear(1e-4f),
+                                            {0.95f, 0.97f, 0.99f, 1.01f, 1.03f, 1.05f, 1.07f, 1.09f, 1.11f,
+                                             1.13f, 1.15f, 1.15f, 0.95f}));
 }
 
 }  // namespace

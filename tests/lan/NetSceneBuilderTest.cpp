@@ -1,8 +1,7 @@
-#include "lan/NetSceneBuilder.h"
-
 #include <set>
 
 #include "hero/level/LevelRoot.h"
+#include "lan/NetSceneBuilder.h"
 #include "lan/RaceCalls.h"
 #include "lan/RaceTest.h"
 #include "objects/blocks/FreedomPush.h"
@@ -69,7 +68,8 @@ TEST_F(RaceTest, EveryGeneratedBlockIsOneThatClientsAccept) {
 TEST_F(RaceTest, AClientBuildsABlockOnceAndItsMonstersWaitForIt) {
     WirePeer& host = JoinScriptedHost();
     const Vec3 start{0.0f, 98.5f, 0.0f};
-    host.Send(EncodeFrame(FrameKind::Spawn, SpawnHeader{NetId{20}, SpawnHeader::Source::Prefab, 0, start}, Vec3{0.0f}));
+    host.Send(EncodeFrame(FrameKind::Spawn, SpawnHeader{NetId{20}, SpawnHeader::Source::Prefab, 0, start},
+                          Vec3{0.0f}));
     net.Await([] { return Manager().Find(NetId{20}) != nullptr; });
     StepSeconds(1.0f);
     const SceneObject& monster = At<Monster>(NetId{20}).Object();

@@ -1,11 +1,13 @@
-#include "objects/checkpoint/CheckPoint.h"
-
 #include "content/objects/CheckPointRoom.h"
+#include "content/scenes/PlayScene.h"
 #include "content/tower/TowerPieces.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "hero/BigBridge.h"
 #include "hero/level/LevelRoot.h"
+#include "lan/NetGameProcess.h"
+#include "objects/checkpoint/CheckPoint.h"
 #include "objects/checkpoint/CheckPointTrigger.h"
 #include "objects/checkpoint/DoubleLifeButton.h"
 #include "objects/checkpoint/LittleLock.h"
@@ -16,9 +18,6 @@
 #include "services/config/SdkConfigManager_RunTime.h"
 #include "support/PlayTest.h"
 #include "utility/ObjectShrink.h"
-#include "content/scenes/PlayScene.h"
-#include "lan/NetGameProcess.h"
-#include "engine/physics/BoxCollider.h"
 
 namespace brimblet::test {
 namespace {
@@ -266,7 +265,8 @@ TEST_F(CheckPointTest, ARaceKeepsOneShieldBoxAboveItsPortalsAndLeavesTheRecordAl
     EXPECT_EQ(box.priceTextMesh->Text(), "100");
     EXPECT_EQ(box.Object().Position().x, 0.0f);
     constexpr float kHighestPortal = 3.0f;
-    EXPECT_GT(box.Object().Position().y - box.mBoxCollider2D()->Size().y / 2, kHighestPortal + kHeroClearance);
+    EXPECT_GT(box.Object().Position().y - box.mBoxCollider2D()->Size().y / 2,
+              kHighestPortal + kHeroClearance);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace brimblet::drive {
 namespace {
 
-void Serve(Options options) {
+void Serve(const Options& options) {
     Application application(options);
     application.Start();
     std::string line;

@@ -40,7 +40,8 @@ Samples InRoom(Samples dry, double tail) {
 
 /// A rubbery upward "bwip".
 Samples Jump() {
-    return Swoop(Pulse(0.4, 2.2), "A3", "E5", {.attack = 0.006, .decay = 0.07, .hold = 0.07, .release = 0.06});
+    return Swoop(Pulse(0.4, 2.2), "A3", "E5",
+                 {.attack = 0.006, .decay = 0.07, .hold = 0.07, .release = 0.06});
 }
 
 /// A pop, and four notes tumbling down.
@@ -138,7 +139,8 @@ Samples GiftOpen() {
 Samples GiftBurst() {
     Samples mix = Swoop(Triangle(), "C5", "C3", Struck(0.14));
     Add(mix, Render(Noise{3000, 700, Struck(0.22), 1.5}), 0.0, 0.4);
-    for (const std::string& note : Words("C4 G4 E5 C6")) Add(mix, Run(Pulse(0.3, 3), note, 0.9, 1.0), 0.05, 0.3);
+    for (const std::string& note : Words("C4 G4 E5 C6"))
+        Add(mix, Run(Pulse(0.3, 3), note, 0.9, 1.0), 0.05, 0.3);
     Add(mix, Run(Bell(), "C6 E6 G6 D6 G6 A6 C7 -", 0.065, 4.0), 0.12, 0.3);
     return InRoom(mix, 0.5);
 }
@@ -147,19 +149,11 @@ Samples GiftBurst() {
 
 std::vector<Effect> Effects() {
     return {
-        {"jump", Jump(), -15},
-        {"death", Death(), -13},
-        {"coin", Coin(), -17},
-        {"monster", Monster(), -13},
-        {"shot", Shot(), -14},
-        {"stone", Stone(), -14},
+        {"jump", Jump(), -15},          {"death", Death(), -13},        {"coin", Coin(), -17},
+        {"monster", Monster(), -13},    {"shot", Shot(), -14},          {"stone", Stone(), -14},
         {"laser", Laser(), -10},  // played at a fifth of its volume at most
-        {"button", Button(), -17},
-        {"shield", Shield(), -13},
-        {"title", Title(), -13},
-        {"gift-drop", GiftDrop(), -13},
-        {"gift-open", GiftOpen(), -14},
-        {"gift-burst", GiftBurst(), -13},
+        {"button", Button(), -17},      {"shield", Shield(), -13},      {"title", Title(), -13},
+        {"gift-drop", GiftDrop(), -13}, {"gift-open", GiftOpen(), -14}, {"gift-burst", GiftBurst(), -13},
     };
 }
 

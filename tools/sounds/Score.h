@@ -74,8 +74,8 @@ inline const Bars kView{
 
 /// On tiptoe in the minor, then two steps up into the theme.
 inline const Bars kTiptoe{
-    {kAm, "A4 .  C5 E5 .  C5 E5 . "},   {kF, "F5 -  -  E5 -  C5 .  . "},   {kC, "G4 .  C5 E5 .  C5 E5 . "},
-    {kG, "D5 -  -  B4 -  G4 .  . "},    {kAm, "A4 .  C5 E5 .  C5 E5 . "},  {kF, "F5 -  -  G5 -  A5 .  . "},
+    {kAm, "A4 .  C5 E5 .  C5 E5 . "}, {kF, "F5 -  -  E5 -  C5 .  . "},  {kC, "G4 .  C5 E5 .  C5 E5 . "},
+    {kG, "D5 -  -  B4 -  G4 .  . "},  {kAm, "A4 .  C5 E5 .  C5 E5 . "}, {kF, "F5 -  -  G5 -  A5 .  . "},
 };
 inline const Bars kStairs{
     {kAb, "C5 -  Eb5 Ab5 - Eb5 C5 Eb5"},
@@ -94,8 +94,10 @@ inline const Groove kSkipping{"R - . R O . F .", ". X . . . X . X", "", "k.h.s.k
 inline const Groove kRunning{"R . O R - R F O", ". X . X . X . X", "", "k.hhs.k.h.khs.o."};
 inline const Groove kGliding{"R - - F - - O -", "", "1 2 3 4 3 2 3 2", "k.h.h.k.s.h.h.hh", true};
 inline const Groove kCreeping{"R . . R . . F .", ". . . . X . . .", "", "k...h.k.....h...", true};
-inline const Groove kClimbing{"R R R R R R R R", "X . . X . . X .", "1 2 3 4 1 2 3 4", "k.h.k.h.k.h.k.hh", true};
-inline const Groove kSoaring{"R . O R - R F O", ". X . X . X . X", "1 3 2 4 1 3 2 4", "k.hhs.k.h.khs.o.", true};
+inline const Groove kClimbing{"R R R R R R R R", "X . . X . . X .", "1 2 3 4 1 2 3 4", "k.h.k.h.k.h.k.hh",
+                              true};
+inline const Groove kSoaring{"R . O R - R F O", ". X . X . X . X", "1 3 2 4 1 3 2 4", "k.hhs.k.h.khs.o.",
+                             true};
 inline const Groove kResting{"R - - - - - - -", "X . . . . . . .", "1 2 3 4 - - - -", "", true};
 
 inline const std::vector<Section> kPiece{

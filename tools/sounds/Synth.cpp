@@ -100,7 +100,8 @@ Samples Render(const Tone& tone) {
         double sum = 0.0;
         for (const Partial& partial : tone.timbre) {
             const double audible = Ease((kHighestPartial - frequency * partial.ratio) / 2000.0);
-            sum += audible * partial.level * std::exp(-partial.damping * time) * std::sin(phase * partial.ratio);
+            sum +=
+                audible * partial.level * std::exp(-partial.damping * time) * std::sin(phase * partial.ratio);
         }
         samples[i] = static_cast<float>(sum * Level(tone.envelope, time));
         phase += 2 * pi * frequency / kRate;
@@ -115,7 +116,8 @@ Samples Render(const Noise& noise) {
     double low = 0.0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double white = 2.0 * static_cast<double>(generator()) / std::mt19937::max() - 1.0;
-        const double centre = noise.from * std::pow(noise.to / noise.from, Seconds(i) / Seconds(samples.size()));
+        const double centre =
+            noise.from * std::pow(noise.to / noise.from, Seconds(i) / Seconds(samples.size()));
         // A state-variable filter with trapezoidal integrators, stable at any frequency.
         const double g = std::tan(pi * centre / kRate);
         const double passed = (band + g * (white - low)) / (1.0 + g * (g + 1.0 / noise.resonance));

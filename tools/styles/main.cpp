@@ -12,8 +12,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "hero/camera/CameraRenderImage.h"
-#include "hero/style/ColorStyleSwitcher.h"
 #include "hero/level/LevelRoot.h"
+#include "hero/style/ColorStyleSwitcher.h"
 #include "levels/builders/SceneBuilderRandomMode.h"
 #include "progress/Archive.h"
 #include "utility/SceneNames.h"
@@ -41,7 +41,8 @@ Pixels Tile(const Pixels& view) {
             const float cover = Clamp01(kCornerRadius - intoCorner + 0.5f);
             const int first = ((top + y) * view.width + left + x) * kChannels;
             for (int channel = first; channel < first + kChannels; ++channel) {
-                tile.rgba.push_back(static_cast<std::uint8_t>(static_cast<float>(view.rgba[channel]) * cover));
+                tile.rgba.push_back(
+                    static_cast<std::uint8_t>(static_cast<float>(view.rgba[channel]) * cover));
             }
         }
     }
@@ -58,7 +59,8 @@ void Stage(Vec2 centre) {
     }
     put(content::MonsterTemplates()[0], {1.3f, -0.7f});
     put(content::MonsterTemplates()[2], {-1.25f, 1.35f});
-    for (const Vec2 at : {Vec2{0.1f, 1.15f}, Vec2{0.7f, 1.5f}, Vec2{1.35f, 1.5f}}) put(content::PlacedCoinTemplate(), at);
+    for (const Vec2 at : {Vec2{0.1f, 1.15f}, Vec2{0.7f, 1.5f}, Vec2{1.35f, 1.5f}})
+        put(content::PlacedCoinTemplate(), at);
     drive::Place(centre + Vec2{-0.45f, 0.3f});
 }
 

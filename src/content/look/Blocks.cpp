@@ -34,13 +34,16 @@ void AddCap(MeshBuilder& mesh, CapStyle style, float left, float right, float y,
     if (style == CapStyle::Line) {
         mesh.Dab({left + inset, y - 0.085f}, {right - inset, y - 0.085f}, 0.03f, Role::Cap, kCapZ);
     } else if (style == CapStyle::Drip) {
-        mesh.Dab({left + inset - 0.02f, y - 0.09f}, {right - inset + 0.02f, y - 0.09f}, 0.078f, Role::Cap, kCapZ);
+        mesh.Dab({left + inset - 0.02f, y - 0.09f}, {right - inset + 0.02f, y - 0.09f}, 0.078f, Role::Cap,
+                 kCapZ);
         every(0.15f, 0.16f, [&](float x) {
-            mesh.Dab({x, y - 0.1f}, {x, y - 0.16f - 0.13f * std::pow(Scatter(x, y), 3.0f)}, 0.058f, Role::Cap, kCapZ);
+            mesh.Dab({x, y - 0.1f}, {x, y - 0.16f - 0.13f * std::pow(Scatter(x, y), 3.0f)}, 0.058f, Role::Cap,
+                     kCapZ);
         });
     } else if (style == CapStyle::Tufts) {
         every(0.05f, 0.06f, [&](float x) {
-            mesh.Dab({x, y}, {x + 0.06f * Scatter(y, x) - 0.03f, y + 0.065f * Scatter(x, y)}, 0.011f, Role::Cap, kCapZ);
+            mesh.Dab({x, y}, {x + 0.06f * Scatter(y, x) - 0.03f, y + 0.065f * Scatter(x, y)}, 0.011f,
+                     Role::Cap, kCapZ);
         });
     }
 }
@@ -108,7 +111,8 @@ void BlockField::Merge() {
     }
     std::vector<Piece> pieces;
     for (Shape& shape : outline::Union(rigids)) {
-        const auto kept = std::find_if(mPieces.begin(), mPieces.end(), [&](const Piece& old) { return old.shape == shape; });
+        const auto kept = std::find_if(mPieces.begin(), mPieces.end(),
+                                       [&](const Piece& old) { return old.shape == shape; });
         const Rect bounds = BoundsOf(shape);
         pieces.push_back({std::move(shape), bounds, kept != mPieces.end() ? kept->mesh : nullptr});
     }

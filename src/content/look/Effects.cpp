@@ -21,7 +21,12 @@ ParticleSystem& AddBurst(SceneObject& object, MaterialPtr material, float scale)
 ParticleSystem& AddExplosion(SceneObject& object, float radius) {
     constexpr float kGrowth = 4.0f;
     AddParticles(object.AddChild("Shock Ring"),
-                 {.burst = 1, .maxParticles = 2, .lifetime = {0.3f}, .size = {2.0f * radius / kGrowth}, .endSize = kGrowth, .endAlpha = 0.0f},
+                 {.burst = 1,
+                  .maxParticles = 2,
+                  .lifetime = {0.3f},
+                  .size = {2.0f * radius / kGrowth},
+                  .endSize = kGrowth,
+                  .endAlpha = 0.0f},
                  materials::Danger(), ParticleShape::Ring);
     AddParticles(object.AddChild("Core", {0.0f, 0.0f, -0.01f}),
                  {.burst = 7,

@@ -25,8 +25,9 @@ PauseQuestSettingUI& AddPausePanel() {
     constexpr float kGap = 10.0f;
     SceneObject& canvas = NewCanvas("Pause", order::Panel);
     auto& panel = canvas.Add<PauseQuestSettingUI>();
-    const SkinPage page = AddSkinPage(panel, canvas.Add<PauseTabRoot>(), ListClasses::Of<SkinTabRoot, MultiButton, SkinName>(),
-                                      kSettingsHeight + kGap + kTouchSize);
+    const SkinPage page =
+        AddSkinPage(panel, canvas.Add<PauseTabRoot>(), ListClasses::Of<SkinTabRoot, MultiButton, SkinName>(),
+                    kSettingsHeight + kGap + kTouchSize);
     page.close.Bind<&PauseQuestSettingUI::Close>(panel);
     Localized(Label(page.topBar, "Title", Fill(156, 16, 156, 16), 36), "paused");
     AddSettings(page.footer, Row(0, kSettingsHeight));
@@ -35,7 +36,8 @@ PauseQuestSettingUI& AddPausePanel() {
     const ButtonParts exit = PillButton(row, "Exit Button", Column(0, 2, kGap), theme::Paper, "home", 28);
     Localized(*exit.label, "menu");
     exit.button.Bind<&PauseQuestSettingUI::ExitToMenu>(panel);
-    const ButtonParts resume = PillButton(row, "Resume Button", Column(1, 2, kGap), theme::Accent, "play", 28);
+    const ButtonParts resume =
+        PillButton(row, "Resume Button", Column(1, 2, kGap), theme::Accent, "play", 28);
     Localized(*resume.label, "resume");
     resume.button.Bind<&PauseQuestSettingUI::Close>(panel);
     return panel;
@@ -70,7 +72,8 @@ void AddGamePanels() {
     pause.normalCoinShow = coins;
 
     ShareTextureUI& share = AddSharing();
-    AddCornerButton(topBar, "Share Button", "share", theme::Panel, {-1, 0}).button.Bind<&ShareTextureUI::Show>(share);
+    AddCornerButton(topBar, "Share Button", "share", theme::Panel, {-1, 0})
+        .button.Bind<&ShareTextureUI::Show>(share);
     AddRecordButton(topBar);
     AddQuests(topBar, share);
     AddRetryHint(*topBar.Parent());

@@ -85,7 +85,8 @@ void AddHero(GiftBoxScene& gift, GiftMotion& motion) {
     SceneObject& hero = gift.Object().AddChild("Hero").SetLayer(layers::GiftBox);
     motion.hero = hero;
     gift.heroSkinMeshRenderer = AddMesh(hero, HeroPictureMesh(), nullptr);
-    for (int skin = 0; skin < Archive::kHeroSkinCount; ++skin) gift.heroSkinMaterial.push_back(HeroMaterial(skin));
+    for (int skin = 0; skin < Archive::kHeroSkinCount; ++skin)
+        gift.heroSkinMaterial.push_back(HeroMaterial(skin));
     gift.heroEyeSpriteRenderer = hero.AddChild("Eye", {0.0f, 0.0f, -0.01f}).Add<SpriteRenderer>();
     gift.heroEyeSpriteRenderer->sortingOrder = 1;
 }
@@ -98,36 +99,45 @@ void AddBurst(SceneObject& overlay, GiftBoxScene& gift) {
     confetti.settings.size = {0.16f, 0.3f};
     confetti.settings.lifetime = {2.0f, 3.4f};
     paper.Add<ParticleGraphic>();
-    gift.celebrateParticle = {
-        confetti,
-        AddWidgetParticles(overlay, "Sparkles", spot,
-                           {.lifetime = {0.6f, 1.6f},
-                            .speed = {2.0f, 14.0f},
-                            .size = {0.2f, 0.6f},
-                            .radius = {0.8f},
-                            .drag = 3.5f,
-                            .palette = {theme::Gold, theme::Paper},
-                            .unscaledTime = true},
-                           ParticleShape::Sparkle),
-        AddWidgetParticles(overlay, "Ring", spot,
-                           {.lifetime = {0.3f}, .size = {2.0f}, .startColor = theme::Gold, .endSize = 4.5f, .endAlpha = 0.0f, .unscaledTime = true},
-                           ParticleShape::Ring)};
+    gift.celebrateParticle = {confetti,
+                              AddWidgetParticles(overlay, "Sparkles", spot,
+                                                 {.lifetime = {0.6f, 1.6f},
+                                                  .speed = {2.0f, 14.0f},
+                                                  .size = {0.2f, 0.6f},
+                                                  .radius = {0.8f},
+                                                  .drag = 3.5f,
+                                                  .palette = {theme::Gold, theme::Paper},
+                                                  .unscaledTime = true},
+                                                 ParticleShape::Sparkle),
+                              AddWidgetParticles(overlay, "Ring", spot,
+                                                 {.lifetime = {0.3f},
+                                                  .size = {2.0f},
+                                                  .startColor = theme::Gold,
+                                                  .endSize = 4.5f,
+                                                  .endAlpha = 0.0f,
+                                                  .unscaledTime = true},
+                                                 ParticleShape::Ring)};
 }
 
 void AddOverlay(GiftBoxScene& gift, GiftMotion& motion) {
     SceneObject& overlay = AddChildCanvas(gift.Object(), "Overlay", order::Gift);
     gift.giftSceneUIObject = overlay;
     AddBurst(overlay, gift);
-    AddCornerButton(AddTopBar(overlay), "Close Button", "close", theme::Raised).button.Bind<&GiftBoxScene::ExitButtonClick>(gift);
+    AddCornerButton(AddTopBar(overlay), "Close Button", "close", theme::Raised)
+        .button.Bind<&GiftBoxScene::ExitButtonClick>(gift);
 
     const float width = PanelWidth() - 24;
     motion.hint = Localized(Label(overlay, "Hint", Center({width, 64}, {0, -210}), 34), "tapToOpen").Object();
     Pulse(*motion.hint, 0.04f);
 
-    motion.heading = Localized(Outlined(Label(overlay, "Heading", Center({width, 84}, {0, 360}), 50, theme::Gold)), "newHero").Object();
+    motion.heading =
+        Localized(Outlined(Label(overlay, "Heading", Center({width, 84}, {0, 360}), 50, theme::Gold)),
+                  "newHero")
+            .Object();
     gift.heroNameText = Outlined(Label(overlay, "Name", Center({width, 80}, {0, -190}), 46));
     motion.name = gift.heroNameText->Object();
-    const ButtonParts exit = PillButton(overlay, "Exit Button", Center({340, 96}, {0, -330}), theme::Accent, "check", 32);
+    const ButtonParts exit =
+        PillButton(overlay, "Exit Button", Center({340, 96}, {0, -330}), theme::Accent, "check", 32);
     Localized(*exit.label, "resume");
     exit.button.Bind<&GiftBoxScene::ExitButtonClick>(gift);
     motion.exit = exit.object;

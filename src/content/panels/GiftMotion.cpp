@@ -41,8 +41,12 @@ struct Moment {
 
     void Pose(const GiftMotion& parts) const {
         parts.box->SetAnchoredPosition({0.0f, height});
-        parts.box->Object().GetTransform().SetLocalScale({1 + squash, 1 - squash, 1}).SetLocalAngles({0, 0, tilt});
-        parts.lid->GetRect().SetAnchoredPosition(lidOffset).Object().GetTransform().SetLocalAngles({0, 0, lidTilt});
+        parts.box->Object()
+            .GetTransform()
+            .SetLocalScale({1 + squash, 1 - squash, 1})
+            .SetLocalAngles({0, 0, tilt});
+        parts.lid->GetRect().SetAnchoredPosition(lidOffset).Object().GetTransform().SetLocalAngles(
+            {0, 0, lidTilt});
         parts.body->SetAlpha(bodyAlpha);
         parts.shadow->SetAlpha(0.8f * bodyAlpha * Clamp01(1.0f - height / 600.0f));
         parts.glow->SetColor(Mix(theme::Spotlight, theme::Gold.WithAlpha(0.85f), light));
@@ -60,7 +64,9 @@ struct Moment {
 Moment FlyIn(float seconds) {
     if (seconds < kFallSeconds) {
         const float fallen = seconds / kFallSeconds;
-        return {.height = 720.0f * (1.0f - fallen * fallen), .squash = -0.12f * fallen, .tilt = 30.0f * (1.0f - fallen)};
+        return {.height = 720.0f * (1.0f - fallen * fallen),
+                .squash = -0.12f * fallen,
+                .tilt = 30.0f * (1.0f - fallen)};
     }
     const float settled = (seconds - kFallSeconds) / kSettleSeconds;
     return {.squash = 0.28f * (1.0f - settled) * (1.0f - settled) * std::cos(settled * 3.0f * kPi)};
@@ -69,7 +75,9 @@ Moment FlyIn(float seconds) {
 Moment Fidget(float seconds) {
     const float share = Clamp01(seconds / (kFidgetSeconds / 2));
     const float strength = std::sin(share * kPi);
-    return {.tilt = 5.0f * strength * std::sin(share * 6.0f * kPi), .lidOffset = {0.0f, 12.0f * strength}, .hinting = true};
+    return {.tilt = 5.0f * strength * std::sin(share * 6.0f * kPi),
+            .lidOffset = {0.0f, 12.0f * strength},
+            .hinting = true};
 }
 
 Moment Open(float seconds) {
@@ -126,7 +134,11 @@ void AnimateGiftBox(Animator& animator, GiftBoxScene& gift, const GiftMotion& pa
                        .events = {{kFallSeconds, {gift, &GiftBoxScene::PlayFlyinParticle}}},
                        .transitions = {click},
                        .next = "Fidget"});
-    animator.AddState({.name = "Fidget", .length = kFidgetSeconds, .loops = true, .pose = posing(Fidget), .transitions = {click}});
+    animator.AddState({.name = "Fidget",
+                       .length = kFidgetSeconds,
+                       .loops = true,
+                       .pose = posing(Fidget),
+                       .transitions = {click}});
     animator.AddState({.name = "Open",
                        .length = kStrainSeconds + kSpringSeconds,
                        .pose = posing(Open),

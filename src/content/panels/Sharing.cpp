@@ -66,10 +66,15 @@ ShareTextureUI& AddSharing() {
     SceneObject& canvas = NewCanvas("Share", order::Share);
     auto& preview = canvas.Add<ShareTextureUI>();
     preview.backgroundImage = Blocker(canvas, "Background", theme::Shade.WithAlpha(0.0f));
-    preview.backgroundImage->Object().SetActive(false).Add<Button>().Bind<&ShareTextureUI::Hide>(preview).pressedTint = Color::White();
+    preview.backgroundImage->Object()
+        .SetActive(false)
+        .Add<Button>()
+        .Bind<&ShareTextureUI::Hide>(preview)
+        .pressedTint = Color::White();
 
     const Vec2 shown = kPictureSize * std::min((PanelWidth() - 2 * kMargin) / kPictureSize.x, 1.0f);
-    Image& frame = Box(canvas, "Root", Center(shown + Vec2(2 * kMargin, 3 * kMargin + kTouchSize)), theme::Paper, 28);
+    Image& frame =
+        Box(canvas, "Root", Center(shown + Vec2(2 * kMargin, 3 * kMargin + kTouchSize)), theme::Paper, 28);
     frame.blocksTouches = true;
     SceneObject& root = frame.Object().SetActive(false);
     preview.pictiureRoot = root;

@@ -23,8 +23,8 @@ void AddTabButtons(SceneObject& column, PauseTabRoot& tabs) {
     tabs.tabButtonColor = {Color::Hex(0x7C89B8), theme::Paper};
     for (const int tab : {PauseTabRoot::kHeroTab, PauseTabRoot::kSceneTab}) {
         const bool heroes = tab == PauseTabRoot::kHeroTab;
-        const ButtonParts parts = PillButton(row, heroes ? "Hero Tab" : "Style Tab", Column(tab, 2, kGap), theme::Paper,
-                                             heroes ? "hero" : "palette", 28);
+        const ButtonParts parts = PillButton(row, heroes ? "Hero Tab" : "Style Tab", Column(tab, 2, kGap),
+                                             theme::Paper, heroes ? "hero" : "palette", 28);
         parts.image.SetColor(tabs.tabButtonColor[heroes ? 1 : 0]);
         parts.button.Bind<&PauseTabRoot::ClickSetRunningTab>(tabs, tab);
         tabs.tabButtonImage[tab] = parts.image;
@@ -72,7 +72,8 @@ SkinPage AddSkinPage(SkinPanel& panel, PauseTabRoot& tabs, const ListClasses& cl
     AddTabButtons(column, tabs);
     SceneObject& lists = Node(column, "Lists", Fill(0, footerHeight + kGap, 0, kTouchSize + kGap));
     panel.heroSkinTabRoot = AddHeroList(lists, Fill(0, kGiftBarHeight + kGap, 0, 0), classes);
-    tabs.tabRoot = {panel.heroSkinTabRoot->Object(), AddStyleList(lists, Fill(), classes).Object().SetActive(false)};
+    tabs.tabRoot = {panel.heroSkinTabRoot->Object(),
+                    AddStyleList(lists, Fill(), classes).Object().SetActive(false)};
     AddPanelGiftBar(lists, panel);
 
     AddGiftBox(page);

@@ -3,7 +3,6 @@
 #include "content/heroes/HeroTemplates.h"
 #include "content/objects/LevelTemplates.h"
 #include "content/objects/MonsterTemplates.h"
-#include "lan/NetSceneBuilder.h"
 #include "engine/net/NetTransform.h"
 #include "engine/scene/World.h"
 #include "hero/Hero.h"

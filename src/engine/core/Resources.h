@@ -17,7 +17,9 @@ class Resources {
 public:
     using Maker = std::function<std::shared_ptr<T>()>;
 
-    static void Register(const std::string& path, Maker make) { Entries()[path] = {std::move(make), nullptr}; }
+    static void Register(const std::string& path, Maker make) {
+        Entries()[path] = {std::move(make), nullptr};
+    }
     static void Register(const std::string& path, T value) {
         Entries()[path] = {nullptr, std::make_shared<T>(std::move(value))};
     }

@@ -24,7 +24,8 @@ public:
     }
 
     bool HasListeners() const {
-        return std::any_of(mListeners.begin(), mListeners.end(), [](const auto& each) { return each.Live(); });
+        return std::any_of(mListeners.begin(), mListeners.end(),
+                           [](const auto& each) { return each.Live(); });
     }
 
     /// Whoever joins during a broadcast does not hear it.

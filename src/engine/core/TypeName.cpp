@@ -25,7 +25,8 @@ bool IsOrDerivesFrom(const std::type_info& type, std::string_view name) {
     }
     const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&type);
     if (multiple == nullptr) return false;
-    const std::span<const abi::__base_class_type_info> bases(&multiple->__base_info[0], multiple->__base_count);
+    const std::span<const abi::__base_class_type_info> bases(&multiple->__base_info[0],
+                                                             multiple->__base_count);
     return std::any_of(bases.begin(), bases.end(),
                        [name](const auto& base) { return IsOrDerivesFrom(*base.__base_type, name); });
 }

@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 /// In the order of `Role`.
-constexpr std::array kRoleNames{"_Color", "_Accent", "_Pupil", "_Ink", "_Top", "_Side", "_Shade", "_Cap", "_Glow"};
+constexpr std::array kRoleNames{"_Color", "_Accent", "_Pupil", "_Ink", "_Top",
+                                "_Side",  "_Shade",  "_Cap",   "_Glow"};
 constexpr Color kDefaultInk = Color::Hex(0x1B2440);
 constexpr float kDefaultGlow = 0.3f;
 

@@ -56,7 +56,8 @@ MaterialTable LoadMaterials(std::string_view asset) {
         for (const auto& named : file.items()) {
             Material material(ParseShader(named.value()));
             for (const auto& property : named.value().items()) {
-                if (property.key().starts_with('_')) material.SetVector(property.key().c_str(), ParseValue(property.value()));
+                if (property.key().starts_with('_'))
+                    material.SetVector(property.key().c_str(), ParseValue(property.value()));
             }
             materials.emplace(named.key(), std::move(material));
         }

@@ -28,8 +28,8 @@ MeshBuilder& MeshBuilder::SolidShape(const Shape& shape, const SolidStyle& style
     for (const Outline& each : shape) placed.push_back(outline::Placed(each, mOffset, mAngle, mScale));
     placed = outline::Tidied(std::move(placed));
     std::vector<Vec2> cover = outline::Triangulate(placed);
-    mMesh.prisms.push_back({std::move(placed), std::move(cover), style.z, style.z + style.depth, IndexOf(style.fill),
-                            IndexOf(style.ink), style.inkWeight});
+    mMesh.prisms.push_back({std::move(placed), std::move(cover), style.z, style.z + style.depth,
+                            IndexOf(style.fill), IndexOf(style.ink), style.inkWeight});
     return *this;
 }
 

@@ -7,7 +7,8 @@ namespace engine {
 
 bool MeshRenderer::MayShow(const Painter& painter) {
     if (!mFilter) mFilter = Object().Get<MeshFilter>();
-    return mFilter && mFilter->mesh && MeshMayShow(painter, *mFilter->mesh, Object().GetTransform().LocalToWorld());
+    return mFilter && mFilter->mesh &&
+           MeshMayShow(painter, *mFilter->mesh, Object().GetTransform().LocalToWorld());
 }
 
 void MeshRenderer::Draw(Painter& painter) {

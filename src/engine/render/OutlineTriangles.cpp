@@ -53,11 +53,12 @@ void CutOpen(Outline& outer, Outline hole) {
 
 bool IsEar(const Outline& contour, Vec2 a, Vec2 b, Vec2 c) {
     const float turn = Cross(b - a, c - b);
-    // A dead end goes. A straight corner stays: another corner may lie on it, and would block the longer edge.
+    // A dead end goes. A straight corner stays: another corner may lie on it, and would block the longer
+    // edge.
     if (turn <= 0.0f) return turn == 0.0f && Dot(b - a, c - b) <= 0.0f;
     return std::none_of(contour.begin(), contour.end(), [&](Vec2 point) {
-        return Cross(b - a, point - a) >= 0.0f && Cross(c - b, point - b) >= 0.0f && Cross(a - c, point - c) >= 0.0f &&
-               point != a && point != b && point != c;
+        return Cross(b - a, point - a) >= 0.0f && Cross(c - b, point - b) >= 0.0f &&
+               Cross(a - c, point - c) >= 0.0f && point != a && point != b && point != c;
     });
 }
 
@@ -87,11 +88,17 @@ std::vector<Vec2> Triangulate(const Shape& shape) {
     for (const Outline& each : shape) (Area(each) >= 0.0f ? outers : holes).push_back(each);
     // Smallest first, so that a hole goes to the innermost outline round it; and from the right, so that
     // no cut crosses a hole that is still closed.
-    std::sort(outers.begin(), outers.end(), [](const Outline& a, const Outline& b) { return Area(a) < Area(b); });
-    const auto right = [](const Outline& each) { return std::max_element(each.begin(), each.end(), LeftOf)->x; };
-    std::sort(holes.begin(), holes.end(), [&](const Outline& a, const Outline& b) { return right(a) > right(b); });
+    std::sort(outers.begin(), outers.end(),
+              [](const Outline& a, const Outline& b) { return Area(a) < Area(b); });
+    const auto right = [](const Outline& each) {
+        return std::max_element(each.begin(), each.end(), LeftOf)->x;
+    };
+    std::sort(holes.begin(), holes.end(),
+              [&](const Outline& a, const Outline& b) { return right(a) > right(b); });
     for (const Outline& hole : holes) {
-        const auto surrounds = [&hole](const Outline& outer) { return Contains(outer, (hole[0] + hole[1]) * 0.5f); };
+        const auto surrounds = [&hole](const Outline& outer) {
+            return Contains(outer, (hole[0] + hole[1]) * 0.5f);
+        };
         const auto outer = std::find_if(outers.begin(), outers.end(), surrounds);
         if (outer != outers.end()) CutOpen(*outer, hole);
     }

@@ -13,7 +13,8 @@ std::vector<OverlaySource*>& Sources() {
     return *sources;
 }
 
-void AddQuad(Painter& painter, const device::Brush& brush, const Overlay::Corners& corners, Rect uv, Color tint) {
+void AddQuad(Painter& painter, const device::Brush& brush, const Overlay::Corners& corners, Rect uv,
+             Color tint) {
     const Vec3 eye = painter.GetView().eye;
     const auto lift = [eye](Vec2 corner) { return Vec3(corner, 0.0f) - eye; };
     painter.Quad(brush, {lift(corners[0]), lift(corners[1]), lift(corners[2]), lift(corners[3])}, uv, tint);
@@ -38,7 +39,8 @@ const std::vector<OverlaySource*>& OverlaySource::All() {
     return Sources();
 }
 
-void Overlay::DrawQuad(const Corners& corners, const Texture* texture, Rect uv, Color tint, const Material* material) {
+void Overlay::DrawQuad(const Corners& corners, const Texture* texture, Rect uv, Color tint,
+                       const Material* material) {
     if (tint.a <= 0.0f) return;
     float density = 1.0f;
     if (texture != nullptr) {
@@ -64,7 +66,8 @@ void Overlay::DrawSprite(const Corners& corners, const Sprite& sprite, Color tin
     const Vec2 up = corners[3] - corners[0];
     const Vec2 shown{Magnitude(right), Magnitude(up)};
     if (tint.a <= 0.0f || shown.x <= 0.0f || shown.y <= 0.0f) return;
-    const float scale = std::min({borderScale, shown.x / (border.x + border.z), shown.y / (border.y + border.w)});
+    const float scale =
+        std::min({borderScale, shown.x / (border.x + border.z), shown.y / (border.y + border.w)});
     const auto xs = Slices(border.x * scale, border.z * scale, shown.x);
     const auto ys = Slices(border.y * scale, border.w * scale, shown.y);
     const auto us = Slices(border.x, border.z, sprite.Size().x);
@@ -74,8 +77,8 @@ void Overlay::DrawSprite(const Corners& corners, const Sprite& sprite, Color tin
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
             if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
-            const Rect slice{uv.x + uv.width * us[x], uv.y + uv.height * vs[y], uv.width * (us[x + 1] - us[x]),
-                             uv.height * (vs[y + 1] - vs[y])};
+            const Rect slice{uv.x + uv.width * us[x], uv.y + uv.height * vs[y],
+                             uv.width * (us[x + 1] - us[x]), uv.height * (vs[y + 1] - vs[y])};
             AddQuad(mPainter, brush, {at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)}, slice, tint);
         }
     }

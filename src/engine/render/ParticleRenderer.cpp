@@ -58,14 +58,19 @@ void ParticleRenderer::DrawParticle(Painter& painter, const ParticleSystem::Part
     const View& view = painter.GetView();
     const Vec3 centre = particle.position - view.eye;
     if (sprite || shape == ParticleShape::Square || shape == ParticleShape::Sparkle) {
-        const Vec3 x = Vec3(std::cos(Radians(particle.angle)), std::sin(Radians(particle.angle)), 0.0f) * size;
+        const Vec3 x =
+            Vec3(std::cos(Radians(particle.angle)), std::sin(Radians(particle.angle)), 0.0f) * size;
         const Pose pose{x, {-x.y, x.x, 0.0f}, {0.0f, 0.0f, 1.0f}, centre};
-        if (sprite) return painter.Picture(pose, {-0.5f, -0.5f, 1.0f, 1.0f}, 0.0f, *sprite->texture, sprite->Uv(), color);
+        if (sprite)
+            return painter.Picture(pose, {-0.5f, -0.5f, 1.0f, 1.0f}, 0.0f, *sprite->texture, sprite->Uv(),
+                                   color);
         if (shape == ParticleShape::Sparkle) return PaintSparkle(painter, pose, color);
         const Pen pen{.radius = 0.5f * size * view.PixelsPerUnit(centre.z), .color = color};
-        return painter.Stroke(view.Project(centre - x * 0.5f), view.Project(centre + x * 0.5f), pen, {0.0f, 0.0f});
+        return painter.Stroke(view.Project(centre - x * 0.5f), view.Project(centre + x * 0.5f), pen,
+                              {0.0f, 0.0f});
     }
-    const Vec3 tail = shape == ParticleShape::Spark ? Vec3(particle.velocity * kSparkExposure, 0.0f) : Vec3(0.0f);
+    const Vec3 tail =
+        shape == ParticleShape::Spark ? Vec3(particle.velocity * kSparkExposure, 0.0f) : Vec3(0.0f);
     painter.Stroke(view.Project(centre - tail), view.Project(centre),
                    {.radius = 0.5f * size * view.PixelsPerUnit(centre.z),
                     .color = color,

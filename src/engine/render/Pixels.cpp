@@ -30,9 +30,10 @@ bool IsOpaque(const Pixels& pixels) {
 Pixels Pixels::Filled(int width, int height, Color color) {
     Pixels pixels{width, height, std::vector<std::uint8_t>(kChannels * width * height)};
     if (color.a <= 0.0f) return pixels;
-    const std::uint8_t pixel[]{ToByte(color.r * color.a), ToByte(color.g * color.a), ToByte(color.b * color.a),
-                               ToByte(color.a)};
-    for (std::size_t at = 0; at < pixels.rgba.size(); at += kChannels) std::memcpy(&pixels.rgba[at], pixel, kChannels);
+    const std::uint8_t pixel[]{ToByte(color.r * color.a), ToByte(color.g * color.a),
+                               ToByte(color.b * color.a), ToByte(color.a)};
+    for (std::size_t at = 0; at < pixels.rgba.size(); at += kChannels)
+        std::memcpy(&pixels.rgba[at], pixel, kChannels);
     return pixels;
 }
 
@@ -40,7 +41,8 @@ Pixels Pixels::FromArgbWords(int width, int height, const void* words, int bytes
     Pixels pixels = Filled(width, height);
     std::uint8_t* out = pixels.rgba.data();
     for (std::ptrdiff_t y = 0; y < height; ++y) {
-        const auto* row = static_cast<const std::uint32_t*>(words) + y * bytesPerRow / std::ptrdiff_t{kChannels};
+        const auto* row =
+            static_cast<const std::uint32_t*>(words) + y * bytesPerRow / std::ptrdiff_t{kChannels};
         for (int x = 0; x < width; ++x) {
             for (const int shift : {16, 8, 0, 24}) *out++ = static_cast<std::uint8_t>(row[x] >> shift);
         }
@@ -78,10 +80,11 @@ std::vector<std::uint8_t> Pixels::EncodePng() const {
     for (std::uint32_t& word : words) {
         for (const int shift : {16, 8, 0, 24}) word |= std::uint32_t{*in++} << shift;
     }
-    const Surface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()),
-                                                              IsOpaque(*this) ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
-                                                              width, height, width * int{kChannels}),
-                          cairo_surface_destroy);
+    const Surface surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()),
+                                            IsOpaque(*this) ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, width,
+                                            height, width * int{kChannels}),
+        cairo_surface_destroy);
     std::vector<std::uint8_t> png;
     const auto append = [](void* target, const unsigned char* bytes, unsigned count) {
         auto& out = *static_cast<std::vector<std::uint8_t>*>(target);

@@ -3,7 +3,8 @@
 namespace engine {
 
 SpritePtr Sprite::FromSvg(const std::string& asset, const std::string& element, float pixelsPerUnit) {
-    return std::make_shared<Sprite>(Sprite{.texture = Texture::FromSvg(asset, element), .pixelsPerUnit = pixelsPerUnit});
+    return std::make_shared<Sprite>(
+        Sprite{.texture = Texture::FromSvg(asset, element), .pixelsPerUnit = pixelsPerUnit});
 }
 
 Vec2 Sprite::Size() const {

@@ -17,7 +17,8 @@ void SpriteRenderer::Draw(Painter& painter) {
     const Vec2 corner = -size * sprite->pivot;
     const Color fill = MaterialOrPlain().GetColor();
     painter.Picture(painter.GetView().PoseOf(Object().GetTransform().LocalToWorld()),
-                    {corner.x, corner.y, size.x, size.y}, 0.0f, *sprite->texture, sprite->Uv(), Tinted(color, fill));
+                    {corner.x, corner.y, size.x, size.y}, 0.0f, *sprite->texture, sprite->Uv(),
+                    Tinted(color, fill));
 }
 
 }  // namespace engine

@@ -45,7 +45,8 @@ void CameraRenderImage::SetLowPixelMode(bool on, float ratio) {
     RelinkTexture();
     material->SetFloat("_LinePower", 1.0f).SetFloat("_DepthCheckRatio", 1.0f);
     const glm::ivec2 size(Screen::Size() * ratio);
-    const auto lowPixelRenderTexture = on ? std::make_shared<RenderTexture>(size.x, size.y, Filter::Point) : nullptr;
+    const auto lowPixelRenderTexture =
+        on ? std::make_shared<RenderTexture>(size.x, size.y, Filter::Point) : nullptr;
     mCamera()->target = lowPixelRenderTexture;
     LowPixelCamera().SetInputTexture(lowPixelRenderTexture);
     lowPixelModeCamera->SetActive(on);

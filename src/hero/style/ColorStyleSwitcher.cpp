@@ -37,7 +37,8 @@ void ColorStyleSwitcher::LoadStyleMaterial() {
 void ColorStyleSwitcher::StyleChange(int index, bool changeArchive) {
     const int set = index + 1;
     const MaterialSet& style = matDictionary.at(static_cast<std::size_t>(set));
-    for (std::size_t i = 0; i < style.size(); ++i) QyvRay3D::CopyMaterial(*matDictionary[kLiveSet][i], *style[i]);
+    for (std::size_t i = 0; i < style.size(); ++i)
+        QyvRay3D::CopyMaterial(*matDictionary[kLiveSet][i], *style[i]);
     if (StyleBackgroundObject::singleton) StyleBackgroundObject::singleton->Show(set);
     AntiGravityField::StyleChange.Emit(style[kAntiGravity]);
     if (CameraRenderImage::Ins) CameraRenderImage::Ins->RelinkTexture();

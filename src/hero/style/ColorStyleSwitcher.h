@@ -17,8 +17,9 @@ public:
     static constexpr int kLiveSet = 0;
     static constexpr int kSetCount = 14;
     static constexpr std::array<std::string_view, 14> kElements{
-        "antiGravity", "danger",     "monsterNormal", "monsterBoom", "monsterFly", "monsterBigFly", "monsterRusher",
-        "particle",    "pointVeins", "rigid",         "slashVeins",  "coin",       "mainCamera",    "wall"};
+        "antiGravity",   "danger",        "monsterNormal", "monsterBoom", "monsterFly",
+        "monsterBigFly", "monsterRusher", "particle",      "pointVeins",  "rigid",
+        "slashVeins",    "coin",          "mainCamera",    "wall"};
 
     static inline Handle<ColorStyleSwitcher> Ins;
 

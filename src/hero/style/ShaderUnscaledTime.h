@@ -15,7 +15,8 @@ public:
 private:
     void OnFrame() override {
         static const Property kUnscaledTime("_UnscaledTime");
-        for (const MaterialPtr& material : materialArray) material->SetFloat(kUnscaledTime, Clock::UnscaledNow());
+        for (const MaterialPtr& material : materialArray)
+            material->SetFloat(kUnscaledTime, Clock::UnscaledNow());
     }
 };
 

@@ -1,9 +1,8 @@
-#include "engine/audio/SoundSource.h"
-
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/SoundSource.h"
 #include "engine/audio/Speaker.h"
 #include "engine/scene/World.h"
 #include "support/Recording.h"

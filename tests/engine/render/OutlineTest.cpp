@@ -1,8 +1,7 @@
-#include "engine/render/Outline.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/render/Outline.h"
 
 namespace engine {
 namespace {

@@ -56,7 +56,8 @@ const Material* CameraPass::ActiveEffect() const {
     const Material* effect = mCamera.screenEffect.get();
     if (effect == nullptr) return nullptr;
     const Shader& shader = *effect->GetShader();
-    const bool idle = !shader.idleProperty.empty() && effect->GetFloat(shader.idleProperty.c_str()) <= shader.idleUpTo;
+    const bool idle =
+        !shader.idleProperty.empty() && effect->GetFloat(shader.idleProperty.c_str()) <= shader.idleUpTo;
     return idle ? nullptr : effect;
 }
 
@@ -77,10 +78,13 @@ void CameraPass::PaintWorld() {
     for (Drawable* drawable : Drawable::Live()) {
         const SceneObject& object = drawable->Object();
         if ((mCamera.layers & MaskOf(object.GetLayer())) == 0 || !drawable->MayShow(mPainter)) continue;
-        if (replacement != nullptr && drawable->MaterialOrPlain().GetShader()->renderType != replacement->renderType) {
+        if (replacement != nullptr &&
+            drawable->MaterialOrPlain().GetShader()->renderType != replacement->renderType) {
             continue;
         }
-        shown.push_back({{drawable->sortingOrder, !drawable->IsInked(), -object.Position().z, drawable->mSerial}, drawable});
+        shown.push_back(
+            {{drawable->sortingOrder, !drawable->IsInked(), -object.Position().z, drawable->mSerial},
+             drawable});
     }
     std::sort(shown.begin(), shown.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
     for (const Entry& entry : shown) entry.drawable->Draw(mPainter);

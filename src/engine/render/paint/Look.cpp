@@ -2,7 +2,8 @@
 
 namespace engine {
 
-Look::Look(const Material* material, float targetHeight, float density) : pixel(targetHeight / kReferenceHeight) {
+Look::Look(const Material* material, float targetHeight, float density)
+    : pixel(targetHeight / kReferenceHeight) {
     constexpr float kUsualInkWidth = 2.5f;
     constexpr float kStepHalfWidth = 0.03f;
     static const Material kUnset;

@@ -81,8 +81,8 @@ void Painter::Stroke(const Spot& from, const Spot& to, const Pen& pen, const End
         const device::PackedColor color(pen.color, alpha);
         for (const float y : {-reach, reach}) {
             const float x = start + outward * (cut ? -*cut * y : reach);
-            const Vec4 clip{(a.x + along.x * x - along.y * y) / half.x, (a.y + along.y * x + along.x * y) / half.y,
-                            depth, 1.0f};
+            const Vec4 clip{(a.x + along.x * x - along.y * y) / half.x,
+                            (a.y + along.y * x + along.x * y) / half.y, depth, 1.0f};
             *vertex++ = {clip, {x, y, length, pen.radius}, color, profile};
         }
     };
@@ -110,7 +110,8 @@ void Painter::Quad(const Brush& brush, const std::array<Vec3, 4>& corners, Rect 
 
 void Painter::Picture(const Pose& pose, Rect rect, float z, const Texture& texture, Rect uv, Color tint) {
     const Vec2 max = rect.Max();
-    const std::array corners{pose({rect.Min(), z}), pose({max.x, rect.y, z}), pose({max, z}), pose({rect.x, max.y, z})};
+    const std::array corners{pose({rect.Min(), z}), pose({max.x, rect.y, z}), pose({max, z}),
+                             pose({rect.x, max.y, z})};
     const float shown = std::abs(rect.height) * pose.Scale() * mView.PixelsPerUnit(corners[0].z);
     Quad(PictureBrush(&texture, shown / (texture.Size().y * uv.height)), corners, uv, tint);
 }

@@ -49,7 +49,8 @@ public:
     /// Plain colour, or else the material's shader.
     device::Brush SurfaceBrush(device::Stage stage, const Material* material = nullptr) const;
     /// A picture, through the material's shader if it has one of its own.
-    device::Brush PictureBrush(const Texture* texture, float density, const Material* material = nullptr) const;
+    device::Brush PictureBrush(const Texture* texture, float density,
+                               const Material* material = nullptr) const;
 
     void Stroke(const Spot& from, const Spot& to, const Pen& pen, const Ends& ends = {});
     /// The edge of a closed contour that begins at point `index`, fitted to its neighbours.

@@ -41,7 +41,9 @@ struct View {
     float Divisor(float distance) const { return perspective ? distance : 1.0f; }
     float PixelsPerUnit(float distance) const { return zoom.y * size.y * 0.5f / Divisor(distance); }
 
-    Vec4 Clip(Vec3 point) const { return {point.x * zoom.x, point.y * zoom.y, ClipZ(point.z), Divisor(point.z)}; }
+    Vec4 Clip(Vec3 point) const {
+        return {point.x * zoom.x, point.y * zoom.y, ClipZ(point.z), Divisor(point.z)};
+    }
 
     /// Its depth is that of a point `lift` nearer, so that ink wins over the surface that it lies on.
     Spot Project(Vec3 point, float lift = 0.004f) const {
