@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "objects/DangerObject.h"
+#include "utility/Utils.h"
 
 namespace brimblet {
 namespace {
@@ -46,11 +47,7 @@ void TobrinEye::OnFrame() {
 }
 
 void CopySpriteAndPlacement(const SceneObject& from, SceneObject& to) {
-    const Transform& placement = from.GetTransform();
-    to.GetTransform()
-        .SetLocalPosition(placement.LocalPosition())
-        .SetLocalAngles(placement.LocalAngles())
-        .SetLocalScale(placement.LocalScale());
+    Utils::CopyFrom(to.GetTransform(), from.GetTransform());
     to.Get<SpriteRenderer>()->sprite = from.Get<SpriteRenderer>()->sprite;
 }
 

@@ -58,7 +58,7 @@ TEST_F(Lobby, AnEntryNamesItsHostAsWrittenAndFollowsTheLanguage) {
 }
 
 TEST_F(Lobby, ASlowTapJoinsAndAPendingJoinRefusesHostingAndEndsWithTheLobby) {
-    Announce("Ada");
+    Announce("Ant");
     Input::Feed::Touch(0, FindButton("HostListButton.Click").GetRect().ScreenRect().Center());
     StepSeconds(2.0f);
     Input::Feed::Lift(0);

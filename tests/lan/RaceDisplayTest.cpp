@@ -56,27 +56,27 @@ protected:
 };
 
 TEST_F(RaceDisplay, TheScoreboardWaitsForNamesAndKeepsTiesInTheOrderOfJoining) {
-    Archive::SetNetNickName("Ada");
+    Archive::SetNetNickName("Ant");
     Host();
-    WirePeer& bo = Join("B*o", 200);
-    Join("Cy", 1000);
+    WirePeer& bo = Join("B*ee", 200);
+    Join("Cat", 1000);
     WirePeer& late = net.Join();
     late.Call(calls::CmdGetScore, late.player, 200);
     net.Settle();
     StepSeconds(0.6f);
-    EXPECT_THAT(Bars(), ElementsAre("Cy 1000", "B*o 200", "Ada 0"));
+    EXPECT_THAT(Bars(), ElementsAre("Cat 1000", "B*ee 200", "Ant 0"));
 
     late.Call(calls::CmdSetNickName, late.player, "*");
     net.Settle();
-    EXPECT_THAT(Bars(), ElementsAre("Cy 1000", "B*o 200", " 200", "Ada 0"));
+    EXPECT_THAT(Bars(), ElementsAre("Cat 1000", "B*ee 200", " 200", "Ant 0"));
     bo.transport.reset();
     net.Await([] { return Bars().size() == 3; });
 }
 
 TEST_F(RaceDisplay, TwoSecondsAfterADeathTheCameraGoesToTheLowestLivingHero) {
     Host();
-    WirePeer& high = Join("Bo");
-    WirePeer& low = Join("Cy");
+    WirePeer& high = Join("Bee");
+    WirePeer& low = Join("Cat");
     Manager().Find(high.player)->GetTransform().SetPosition({0.0f, 46.0f, 0.0f});
     Manager().Find(low.player)->GetTransform().SetPosition({0.0f, 24.0f, 0.0f});
     const auto cameraY = [] { return Find<NetCameraFollow>().Object().Position().y; };
@@ -103,7 +103,7 @@ TEST_F(RaceDisplay, ThePanelWaitsForTheLocalPlayer) {
 
 TEST_F(RaceDisplay, ThePanelGoesWhenAHeroLivesAgainAndOnlyABetterLevelIsANewBest) {
     Host();
-    WirePeer& rival = Join("Bo");
+    WirePeer& rival = Join("Bee");
     DieIn(3);
     EXPECT_FALSE(IsGameOver());
     Tell(rival, calls::CmdClientDeath);

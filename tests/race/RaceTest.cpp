@@ -14,55 +14,55 @@ INSTANTIATE_TEST_SUITE_P(Link, Meeting, testing::Values(0, 10),
                          [](const auto& loss) { return loss.param == 0 ? "Perfect" : "LosingOneInTen"; });
 
 TEST_P(Meeting, FourShareBlocksClockAndScoresAndGetFreeBehindEachPortal) {
-    StartRace({"Ada", "Bo", "Cy", "Di"});
+    StartRace({"Ant", "Bee", "Cat", "Doe"});
     AwaitSameRace(1);
     AwaitAllFreeIn(1);
 
-    Enter(Player("Cy"), 2);
+    Enter(Player("Cat"), 2);
     AwaitAllFreeIn(2);
-    AwaitScores({{"Cy", 1000}, {"Ada", 0}, {"Bo", 0}, {"Di", 0}});
+    AwaitScores({{"Cat", 1000}, {"Ant", 0}, {"Bee", 0}, {"Doe", 0}});
     for (Racer& racer : racers)
         EXPECT_GE(racer.State()["coin"], Racer::kCoins) << "a shield bought by accident";
 
     // A game that runs on by itself is called back to the host's clock.
-    Player("Di").Game().Run("step 90");
+    Player("Doe").Game().Run("step 90");
     AwaitSameRace(1);
 
-    Enter(Player("Ada"), 3);
-    Enter(Player("Cy"), 4);
+    Enter(Player("Ant"), 3);
+    Enter(Player("Cat"), 4);
     AwaitSameRace(3);
-    AwaitScores({{"Cy", 2000}, {"Ada", 1000}, {"Bo", 0}, {"Di", 0}});
-    EXPECT_EQ(Player("Bo").DroppedPackets() > 0, GetParam() > 0);
+    AwaitScores({{"Cat", 2000}, {"Ant", 1000}, {"Bee", 0}, {"Doe", 0}});
+    EXPECT_EQ(Player("Bee").DroppedPackets() > 0, GetParam() > 0);
 }
 
 TEST_P(Meeting, AFifthIsRefusedWithTheToastUntilSomeoneLeaves) {
-    StartRace({"Ada", "Bo", "Cy", "Di"});
-    Racer& fifth = Launch("Ed");
+    StartRace({"Ant", "Bee", "Cat", "Doe"});
+    Racer& fifth = Launch("Elk");
     Await("discovery",
-          [&] { return fifth.Texts("HostListButton/Text") == std::vector<std::string>{"Join Ada"}; });
+          [&] { return fifth.Texts("HostListButton/Text") == std::vector<std::string>{"Join Ant"}; });
     TapHostEntry(fifth);
     Await("the toast", [&] { return !fifth.Texts("Toast/Root/Text").empty(); });
     EXPECT_THAT(fifth.Texts("Toast/Root/Text"), ElementsAre("That race is full"));
     EXPECT_TRUE(fifth.IsIn(scenes::Lobby));
-    EXPECT_EQ(Player("Ada").Heroes(), 4U);
+    EXPECT_EQ(Player("Ant").Heroes(), 4U);
 
-    Racer& leaver = Player("Bo");
+    Racer& leaver = Player("Bee");
     leaver.Game().TapButton("NetSceneUI.ClickExit");
     EXPECT_TRUE(leaver.IsIn(scenes::Lobby));
     AwaitAll("the leaver to go",
              [](Racer& racer) { return racer.IsIn(scenes::Lobby) || racer.Heroes() == 3; });
     Kill(leaver);
     TapHostEntry(fifth);
-    AwaitScores({{"Ada", 0}, {"Cy", 0}, {"Di", 0}, {"Ed", 0}});
+    AwaitScores({{"Ant", 0}, {"Cat", 0}, {"Doe", 0}, {"Elk", 0}});
 }
 
 TEST_P(Meeting, ALateJoinerWatchesTheRaceAsItStandsUntilTheNextPortal) {
-    StartRace({"Ada", "Bo"});
-    Enter(Player("Bo"), 2);
-    Enter(Player("Bo"), 3);
-    Die(Player("Bo"));
+    StartRace({"Ant", "Bee"});
+    Enter(Player("Bee"), 2);
+    Enter(Player("Bee"), 3);
+    Die(Player("Bee"));
 
-    Racer& late = Launch("Cy");
+    Racer& late = Launch("Cat");
     TapHostEntry(late);
     AwaitPlayers(3);
     Await("the joiner to be settled", [&] { return late.IsDead(); });
@@ -70,22 +70,22 @@ TEST_P(Meeting, ALateJoinerWatchesTheRaceAsItStandsUntilTheNextPortal) {
     EXPECT_EQ(race::LevelAt({late.HeroAt(), 0.0f}), 3);
     AwaitSameRace(2);
     AwaitAll("the same living heroes and monsters", [this](Racer& racer) {
-        Racer& host = Player("Ada");
+        Racer& host = Player("Ant");
         return racer.Faces() == (host.IsDead() ? 0U : 1U) &&
                racer.Active("Monster").size() == host.Active("Monster").size();
     });
 
-    Enter(Player("Ada"), 4);
+    Enter(Player("Ant"), 4);
     Await("the portal to revive", [&] { return !late.IsDead(); });
-    AwaitScores({{"Bo", 2000}, {"Ada", 1000}, {"Cy", 0}});
+    AwaitScores({{"Bee", 2000}, {"Ant", 1000}, {"Cat", 0}});
 }
 
 TEST_P(Meeting, ShieldsAndDeathsShowOnEveryPeer) {
-    StartRace({"Ada", "Bo", "Cy"});
-    Enter(Player("Ada"), 2);
+    StartRace({"Ant", "Bee", "Cat"});
+    Enter(Player("Ant"), 2);
     AwaitAllFreeIn(2);
 
-    Racer& racer = Player("Bo");
+    Racer& racer = Player("Bee");
     const Vec2 home = racer.HeroAt();
     Await("the shield's purchase", [&] {
         if (racer.Shields() == 1) return true;
@@ -101,23 +101,23 @@ TEST_P(Meeting, ShieldsAndDeathsShowOnEveryPeer) {
     EXPECT_FALSE(racer.IsDead());
 
     Die(racer);
-    Die(Player("Ada"));
+    Die(Player("Ant"));
     AwaitAll("two graves",
              [](Racer& each) { return each.Faces() == 1 && each.Active("Body", "RIP").size() == 2; });
     for (Racer& each : racers) EXPECT_FALSE(each.ShowsGameOver()) << each.name;
 
-    Enter(Player("Cy"), 3);
+    Enter(Player("Cat"), 3);
     AwaitAll("the portal to revive", [](Racer& each) { return each.Faces() == 3; });
 }
 
 TEST_P(Meeting, AStarAndItsKillsShowOnEveryPeer) {
-    StartRace({"Ada", "Bo", "Cy"});
-    Racer& racer = Player("Bo");
+    StartRace({"Ant", "Bee", "Cat"});
+    Racer& racer = Player("Bee");
     // Stars are rare, and ever more likely from block to block.
     std::vector<Vec2> stars;
     int level = 1;
     while (stars.empty()) {
-        Enter(Player("Ada"), ++level);
+        Enter(Player("Ant"), ++level);
         stars = racer.Positions("NetSuperStar");
         std::erase_if(stars, [level](Vec2 at) { return race::LevelAt({at, 0.0f}) != level; });
     }
@@ -145,9 +145,9 @@ TEST_P(Meeting, AStarAndItsKillsShowOnEveryPeer) {
 }
 
 TEST_P(Meeting, TheLastDeathEndsTheRaceAndTheHostRestartsIt) {
-    StartRace({"Ada", "Bo", "Cy"});
-    Racer& host = Player("Ada");
-    Enter(Player("Bo"), 2);
+    StartRace({"Ant", "Bee", "Cat"});
+    Racer& host = Player("Ant");
+    Enter(Player("Bee"), 2);
     AwaitAllFreeIn(2);
     const auto oldCourse = host.Course();
     for (Racer& racer : racers) Die(racer);
@@ -156,13 +156,13 @@ TEST_P(Meeting, TheLastDeathEndsTheRaceAndTheHostRestartsIt) {
     for (Racer& racer : racers) {
         SCOPED_TRACE(racer.name);
         EXPECT_THAT(racer.Texts("currentScore"), ElementsAre("2"));
-        EXPECT_THAT(racer.Texts("]/nickName"), UnorderedElementsAre("Ada", "Bo", "Cy"));
+        EXPECT_THAT(racer.Texts("]/nickName"), UnorderedElementsAre("Ant", "Bee", "Cat"));
         EXPECT_EQ(racer.HasButton("ScorePanel.Restart"), &racer == &host);
         EXPECT_FALSE(racer.HasButton("ScorePanel._CoinReborn"));
     }
 
     host.Game().TapButton("ScorePanel.Restart");
-    AwaitScores({{"Ada", 0}, {"Bo", 0}, {"Cy", 0}});
+    AwaitScores({{"Ant", 0}, {"Bee", 0}, {"Cat", 0}});
     AwaitSameRace(1);
     AwaitAllFreeIn(1);
     EXPECT_NE(host.Course(), oldCourse);
@@ -170,11 +170,11 @@ TEST_P(Meeting, TheLastDeathEndsTheRaceAndTheHostRestartsIt) {
 }
 
 TEST_P(Meeting, WhoeverIsLeftAloneMayReviveAndIsSeenAliveByAJoiner) {
-    StartRace({"Ada", "Bo"});
-    Racer& host = Player("Ada");
+    StartRace({"Ant", "Bee"});
+    Racer& host = Player("Ant");
     Enter(host, 2);
     Die(host);
-    Kill(Player("Bo"));
+    Kill(Player("Bee"));
     AwaitAll("game over", &Racer::ShowsGameOver);
     Step(45);
     host.Game().TapButton("ScorePanel._CoinReborn");
@@ -182,7 +182,7 @@ TEST_P(Meeting, WhoeverIsLeftAloneMayReviveAndIsSeenAliveByAJoiner) {
     EXPECT_FALSE(host.ShowsGameOver());
     AwaitAllFreeIn(2);
 
-    Racer& late = Launch("Cy");
+    Racer& late = Launch("Cat");
     TapHostEntry(late);
     AwaitPlayers(2);
     Await("the joiner to be settled", [&] { return late.IsDead(); });
@@ -192,16 +192,16 @@ TEST_P(Meeting, WhoeverIsLeftAloneMayReviveAndIsSeenAliveByAJoiner) {
 }
 
 TEST_P(Meeting, ClientsOfAKilledHostReturnToAWorkingLobby) {
-    StartRace({"Ada", "Bo", "Cy"});
-    Kill(Player("Ada"));
+    StartRace({"Ant", "Bee", "Cat"});
+    Kill(Player("Ant"));
     AwaitAll("the lobby", [](Racer& racer) { return racer.IsIn(scenes::Lobby); });
 
-    Racer& next = Launch("Di", Role::Host);
+    Racer& next = Launch("Doe", Role::Host);
     Step(3);
     next.Game().TapButton("LANPrepareUI.ClickCreateHost");
-    TapHostEntry(Player("Bo"));
-    TapHostEntry(Player("Cy"));
-    AwaitScores({{"Bo", 0}, {"Cy", 0}, {"Di", 0}});
+    TapHostEntry(Player("Bee"));
+    TapHostEntry(Player("Cat"));
+    AwaitScores({{"Bee", 0}, {"Cat", 0}, {"Doe", 0}});
 }
 
 }  // namespace

@@ -70,13 +70,13 @@ TEST_F(HooksTest, TheDefaultAgentForwardsCallsAndRelaysReplies) {
     SdkManager& manager = SdkManager::Instance();
     std::string user;
     SdkCallback::onLogin = {*box, [&](const std::string& args) { user = args; }};
-    host.ReplyOnce("login", "onLogin", "Ann");
+    host.ReplyOnce("login", "onLogin", "guest");
     manager.login("x");
     manager.logEvent("c", "a", "l", 1LL << 40);
     Host::Reply("onNothingKnown");
     Step();
     EXPECT_THAT(host.calls, ElementsAre("initSdk()", "login(x)", "logEvent(c,a,l,1099511627776)"));
-    EXPECT_EQ(user, "Ann");
+    EXPECT_EQ(user, "guest");
 
     host.ReturnOnce("canShowAd", true);
     host.ReturnOnce("canShowAd", std::string("garbled"));
