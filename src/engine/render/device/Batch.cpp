@@ -154,6 +154,9 @@ void Batch::Draw(const Target& target, Vec3 eye, const Shader* opaqueAs) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.count), GL_UNSIGNED_INT,
                        BufferOffset(call.first * sizeof(std::uint32_t)));
         ++mDrawCalls;
+        // The sky has most of the pixels and few of the triangles: a software renderer can fill it in on
+        // its own threads while this one still sorts the rest into tiles.
+        if (brush.stage == Stage::Backdrop) glFlush();
     }
     glDisable(GL_SCISSOR_TEST);
 }
