@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <malloc.h>
 
 #include "drive/Climb.h"
@@ -34,6 +36,8 @@ std::size_t HeapBytes() {
 class Steady : public PlayTest {
 protected:
     Steady() {
+        // With threads, the software renderer keeps as many queues as happened to be busy at once.
+        setenv("LP_NUM_THREADS", "0", 1);
         Log::SetSink([](Log::Level level, std::string_view line) {
             if (level == Log::Level::Error) ADD_FAILURE() << line;
         });
