@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 using Watch = std::chrono::steady_clock;
 
 constexpr int kLevelsPerLaunch = 4;
+constexpr int kNothingTold = -1;
 
 /// Reads a copy, so that it is the game's next launch that finds the files as the kill left them.
 PreferencesFile::Values ReadRecord(const fs::path& dataFolder) {
@@ -35,6 +36,7 @@ void OrderClimb(const DriveProcess& game) {
 }
 
 /// The last checkpoint that the game has told of before its output ended, or else `known`.
+/// A level's event has saved the whole record by the time its `state` is answered.
 int LastCheckPoint(DriveProcess& game, int known) {
     while (const auto line = game.ReadLine()) {
         const auto answer = nlohmann::json::parse(*line);
@@ -60,6 +62,7 @@ TEST(Kill, NeverLeavesARecordThatIsUnreadableOrOlderThanItsLastSave) {
     ASSERT_EQ(rehearsal.Finish(), 0);
 
     int saved = kLevelsPerLaunch;
+    int best = 0;
     for (int kill = 0; kill < (kSanitized ? 12 : 100); ++kill) {
         DriveProcess game(data.Path(), options);
         const bool whileLaunching = kill % 4 == 0;
@@ -70,14 +73,19 @@ TEST(Kill, NeverLeavesARecordThatIsUnreadableOrOlderThanItsLastSave) {
         std::this_thread::sleep_for((whileLaunching ? started - launched : climbTime) *
                                     Random::Float(0.0f, 1.0f));
         game.SendSignal(SIGKILL);
-        const int told = LastCheckPoint(game, saved);
+        const int told = LastCheckPoint(game, kNothingTold);
         ASSERT_EQ(game.Finish(), 128 + SIGKILL);
         ASSERT_THAT(game.Errors(), testing::Not(testing::HasSubstr("cannot")));
 
+        // A kill between the checkpoint's save and the best level's may leave the best level behind the
+        // checkpoint, but never behind what was saved or told before.
         auto record = ReadRecord(data.Path());
-        saved = std::get<int>(record["CheckPointLevel"]);
-        ASSERT_GE(saved, told) << "after kill " << kill;
-        ASSERT_GE(std::get<int>(record["HighestLevel"]), saved - 1);
+        const int checkPoint = std::get<int>(record["CheckPointLevel"]);
+        const int highest = std::get<int>(record["HighestLevel"]);
+        ASSERT_GE(checkPoint, std::max(saved, told)) << "after kill " << kill;
+        ASSERT_GE(highest, std::max(best, told)) << "after kill " << kill;
+        saved = checkPoint;
+        best = highest;
     }
     EXPECT_GT(saved, kLevelsPerLaunch) << "no kill came after a save";
 }
