@@ -37,6 +37,7 @@ void GameProcess::OnHeroDeath() {
 }
 
 void GameProcess::OnHeroDeathAnimPlayOver() {
+    // A death raised twice schedules this twice; the later call must not undo a retry made in between.
     if (mMainState == kHeroDead) mMainState = kReadyForRetry;
 }
 

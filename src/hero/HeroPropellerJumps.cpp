@@ -21,6 +21,8 @@ constexpr int kPitchSteps = 10;
 }  // namespace
 
 void HeroPropeller::OnTouchJump() {
+    // Touches still arrive in the pause after a death, and a dead hero must make no sound or puff.
+    if (!mIsWorking) return;
     if (isOnElasticityPlatform || !mOnElasticityCountdown.IsCountdownOver()) {
         BigJump();
     } else if (isOnGroud && !topCheckedTransform) {

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "hero/BigBridge.h"
 #include "hero/HeroPropeller.h"
 #include "objects/DangerObject.h"
 #include "progress/HeroSkinSpriteResources.h"
@@ -63,6 +64,21 @@ TEST_F(HeroLook, QuickJumpsRiseInPitchAndAreSilentWithSoundOff) {
     Archive::SetSound(false);
     Jump();
     EXPECT_FALSE(sound.IsPlaying());
+}
+
+TEST_F(HeroLook, AJumpTappedByADeadHeroNeitherSoundsNorPuffs) {
+    const HeroPropeller& propeller = *TheHero().heroPropeller;
+    for (const float height : {0.0f, 3.0f}) {
+        SCOPED_TRACE(height);
+        Place(HeroAt() + Vec2{0, height});
+        Step();
+        BigBridge::Event::OnHeroDeath("test");
+        Jump();
+        EXPECT_FALSE(propeller.jumpAudio->IsPlaying());
+        EXPECT_FALSE(propeller.airJumpParticle->IsPlaying());
+        Retry();
+        StepSeconds(1);
+    }
 }
 
 TEST_F(HeroLook, AnotherPlayersHeroTakesEverySkinInPlaceAndCanBeStoodOn) {
