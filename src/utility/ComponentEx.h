@@ -15,7 +15,7 @@ namespace brimblet::ComponentEx {
 template <class T>
 bool CheckIsInterface() {
     constexpr bool kIsInterface = std::is_abstract_v<T> && !std::is_base_of_v<Component, T>;
-    if (!kIsInterface) Log::Error("{}: is not an actual interface!", TypeName(typeid(T)));
+    if (!kIsInterface) Log::Error("{}: is not an actual interface!", QualifiedTypeName(typeid(T)));
     return kIsInterface;
 }
 

@@ -41,11 +41,18 @@ TEST(ComponentsPackage, ReachesItsFamilyByName) {
 
 TEST(OnlyOne, KeepsTheFirstInstanceAcrossScenes) {
     class Lone : public OnlyOne<Lone> {};
-    World::RegisterScene("Scene", [] { World::Create("lone").Add<Lone>(); });
+    class Other : public OnlyOne<Other> {};
+    World::RegisterScene("Scene", [] {
+        World::Create("lone").Add<Lone>();
+        World::Create("other").Add<Other>();
+    });
     World::LoadSceneNow("Scene");
     Lone* first = World::FindFirst<Lone>();
+    Other* firstOther = World::FindFirst<Other>();
+    ASSERT_NE(firstOther, nullptr);
     World::LoadSceneNow("Scene");
     EXPECT_THAT(World::FindAll<Lone>(), testing::ElementsAre(first));
+    EXPECT_THAT(World::FindAll<Other>(), testing::ElementsAre(firstOther));
 }
 
 struct Unit : QyvBehaviour, IPoolUnit {
@@ -56,6 +63,15 @@ struct Unit : QyvBehaviour, IPoolUnit {
     void Leaping(PoolMessage values) override { requests.push_back(values[0]); }
     void Down(PoolMessage /*values*/) override {}
 };
+
+TEST(ComponentEx, FindsInterfacesInComponentOrder) {
+    SceneObject& object = World::Create("units");
+    object.Add<Body>();
+    IPoolUnit* first = &object.Add<Unit>();
+    IPoolUnit* second = &object.Add<Unit>();
+    EXPECT_EQ(ComponentEx::GetInterface<IPoolUnit>(object), first);
+    EXPECT_THAT(ComponentEx::GetInterfaces<IPoolUnit>(object), testing::ElementsAre(first, second));
+}
 
 TEST(Pool, HandsItsUnitsOutInTurnAndMakesEachOnce) {
     auto& pool = World::Create("pool").Add<Pool>();
@@ -80,7 +96,7 @@ TEST(Pool, RefusesRequestsWhenItIsSetUpWrongly) {
     EXPECT_EQ(ComponentEx::GetInterface<Pool>(pool.Object()), nullptr);
     EXPECT_THAT(log.errors, testing::ElementsAre(R"(pool "pool" has a size of 0)",
                                                  R"(pool "pool": "stone" is no pool unit)",
-                                                 "Pool: is not an actual interface!"));
+                                                 "brimblet::Pool: is not an actual interface!"));
 }
 
 }  // namespace

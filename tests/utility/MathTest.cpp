@@ -7,9 +7,11 @@
 #include "utility/BezierTool.h"
 #include "utility/DynamicArray.h"
 #include "utility/Functional.h"
+#include "utility/IntVec2.h"
 #include "utility/KeyProb.h"
 #include "utility/OtherTool.h"
 #include "utility/Queue.h"
+#include "utility/QyvMath.h"
 #include "utility/VectorTool.h"
 
 namespace brimblet {
@@ -23,6 +25,33 @@ TEST(VectorTool, MeasuresClockwiseAsSeenOnTheScreen) {
         {{1, 0}, 90}, {{0, -1}, 180}, {{-1, 0}, 270}, {{0, 2}, 360}, {{0, 0}, 360}};
     for (const auto& [end, angle] : cases) EXPECT_NEAR(VectorTool::ClockwiseAngle(up, end), angle, 1e-4f);
     EXPECT_LT(Distance(VectorTool::VectorClockwiseRotate(up, kPi / 2), Vec2(1, 0)), 1e-6f);
+}
+
+TEST(VectorTool, SignsAndTurnsTreatZeroAsNeither) {
+    EXPECT_EQ(VectorTool::Normal(0.0f), 0.0f);
+    EXPECT_EQ(VectorTool::Normal(-0.001f), -1.0f);
+    EXPECT_TRUE(VectorTool::IsClockwise({0, 1}, {1, 0}));
+    EXPECT_FALSE(VectorTool::IsClockwise({1, 0}, {0, 1}));
+    EXPECT_FALSE(VectorTool::IsClockwise({1, 0}, {2, 0}));
+    EXPECT_EQ(VectorTool::AngleBetweenVectors({0, 0}, {1, 0}), 0.0f);
+}
+
+TEST(QyvMath, StepsAndBlendsAsTheCallersExpect) {
+    EXPECT_FLOAT_EQ(QyvMath::DeltaPlus(0.0f, 1.0f, 0.3f), 0.3f);
+    EXPECT_EQ(QyvMath::DeltaPlus(0.9f, 1.0f, 0.3f), 1.0f);
+    EXPECT_EQ(QyvMath::Lerp(0.0f, 10.0f, 1.5f), 15.0f);
+    EXPECT_EQ(QyvMath::Lerp(Vec3(0.0f), Vec3(2.0f), 1.5f), Vec3(2.0f));
+}
+
+TEST(IntVec2, GridBoundsIncludeTheLowerEdgeOnly) {
+    const std::pair<IntVec2, bool> cells[]{{{0, 0}, true},   {{11, 31}, true}, {{12, 5}, false},
+                                           {{-1, 5}, false}, {{3, 32}, false}, {{3, -1}, false}};
+    for (const auto& [cell, inside] : cells) {
+        EXPECT_EQ(IntVec2Ex::IsTrigger(cell, 12, 32), inside) << cell.ToString();
+        EXPECT_EQ(IntVec2Ex::IsTrigger(cell + IntVec2{2, 2}, {14, 34}, {2, 2}), inside) << cell.ToString();
+    }
+    EXPECT_EQ((IntVec2{1, 2}.RectDistance({4, -2})), 7);
+    EXPECT_EQ((IntVec2{3, -1}.ToString()), "3, -1");
 }
 
 TEST(Bezier, PresetsRunFromZeroToOneThroughTheirKnownMiddles) {
@@ -69,6 +98,7 @@ TEST(OtherTool, DrawsFollowTheirOdds) {
 TEST(OtherTool, TheStarIsAClosedSolid) {
     const Mesh& star = *OtherTool::StarMesh();
     EXPECT_LT(Distance(star.vertices[1], Vec3(0.3527f, 0.4854f, 0.0f)), 1e-3f);
+    EXPECT_LT(Distance(star.vertices[2], Vec3(0.9511f, 0.3090f, 0.0f)), 1e-3f);
     ASSERT_EQ(star.triangles.size(), 60U);
     std::map<std::pair<int, int>, int> edges;
     for (std::size_t i = 0; i < star.triangles.size(); ++i)

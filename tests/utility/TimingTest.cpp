@@ -56,6 +56,24 @@ TEST(Ratio, CallsBackOnArrivalOnceOrEveryTime) {
     }
 }
 
+TEST(Ratio, LandsByItsOwnStepsAndForgetsACallbackSetFromAOnceCallback) {
+    int arrivals = 0;
+    Ratio ratio(10.0f);
+    ratio.SetCurrentRatio(1.0f).SetOnGetTarget([&] {
+        ++arrivals;
+        ratio.SetOnGetTarget([&] { arrivals += 100; });
+    });
+    for (int call = 0; call < 5; ++call) ratio.Value(0.02f);
+    EXPECT_GT(ratio.CurrentRatio(), 0.0f) << "rounding leaves it a hair short, and it is not snapped";
+    EXPECT_EQ(arrivals, 0);
+    EXPECT_EQ(ratio.Value(0.02f), 0.0f);
+    EXPECT_EQ(arrivals, 1);
+
+    ratio.SetCurrentRatio(1.0f).Value(0.05f);
+    EXPECT_EQ(ratio.Value(0.05f), 0.0f);
+    EXPECT_EQ(arrivals, 1) << "the callback set from inside a once callback is dropped with it";
+}
+
 TEST(SingleRoundTimer, CountsGameTimeWhenTheFrameHookDrivesIt) {
     World::Create("engine").Add<UpdateEngine>();
     Step(60);

@@ -9,10 +9,15 @@
 
 namespace engine {
 
-std::string TypeName(const std::type_info& type) {
+std::string QualifiedTypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    std::string_view name = demangled ? demangled.get() : type.name();
+    return demangled ? demangled.get() : type.name();
+}
+
+std::string TypeName(const std::type_info& type) {
+    const std::string qualified = QualifiedTypeName(type);
+    std::string_view name = qualified;
     name = name.substr(0, name.find('<'));
     const auto scope = name.rfind(':');
     return std::string(scope == std::string_view::npos ? name : name.substr(scope + 1));
