@@ -63,7 +63,8 @@ std::optional<Quest> Quest::Parse(std::string_view text) {
 
     const auto type = ParseCount(text.substr(0, first));
     const auto count = ParseCount(text.substr(first + 1, last - first - 1));
-    if (!type || !count || *type > QuestDescriptionLib::kShareType) return std::nullopt;
+    // Type 0 counts nothing and is never dealt, so a saved one could never be finished.
+    if (!type || !count || *type == 0 || *type > QuestDescriptionLib::kShareType) return std::nullopt;
 
     Quest quest;
     quest.mType = *type;

@@ -31,7 +31,8 @@ struct QuestDescriptionLib {
 /// One daily quest.
 class Quest {
 public:
-    /// Reads the saved form, "type.count.claimed"; empty if the text is not one or is out of range.
+    /// Reads the saved form, "type.count.claimed"; empty if the text is not one, or if its type or count is
+    /// out of range.
     static std::optional<Quest> Parse(std::string_view text);
     std::string ToString() const;
 

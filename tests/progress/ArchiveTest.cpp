@@ -111,6 +111,13 @@ TEST_F(ArchiveTest, AShortUnlockArrayIsExtendedAndALongOneKeepsItsLength) {
     Reload();
     EXPECT_THAT(Archive::SkinUnlock(), SizeIs(40));
     EXPECT_THAT(Archive::SceneUnlock(), AllOf(SizeIs(13), Contains(true).Times(2)));
+
+    // An empty object is an array not yet begun, not a damaged one.
+    Preferences::SetString("SkinUnlock", "{}");
+    Preferences::Save();
+    Reload();
+    EXPECT_THAT(Archive::SkinUnlock(), AllOf(SizeIs(128), Contains(true).Times(1)));
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(ArchiveTest, CoinsAreWrittenOnceASecondAndWheneverThePlayerLeaves) {

@@ -40,6 +40,8 @@ TEST_F(LocalTextTest, AChangeFillsTheFieldsThenTellsTheListenersThenIsSaved) {
 }
 
 TEST_F(LocalTextTest, EveryTextOfTheSheetKeepsItsPlaceholderAndHasItsGlyphs) {
+    // Fewer than one text in this many may read as in English.
+    constexpr std::size_t kMostAsInEnglish = 10;
     const TextGrid grid = CSVTools::SplitCsvGrid(Paths::ReadAsset("Brimblet Localization.csv"));
     LocalText& texts = LocalText::Ins();
     const auto& english = grid[texts.GetLanguageIndex("English")];
@@ -47,12 +49,18 @@ TEST_F(LocalTextTest, EveryTextOfTheSheetKeepsItsPlaceholderAndHasItsGlyphs) {
         texts.SetLanguage(static_cast<int>(column));
         ASSERT_EQ(Archive::Language(), kLanguages[column - 1].name)
             << "the language button steps in this order";
+        std::size_t asInEnglish = 0;
         for (std::size_t line = 1; line + 1 < english.size(); ++line) {
             const std::string& text = texts.Get(grid[0][line]);
             SCOPED_TRACE(Archive::Language() + " " + grid[0][line]);
             EXPECT_FALSE(text.empty());
             EXPECT_EQ(Value(text, HasSubstr("{0}")), Value(english[line], HasSubstr("{0}")));
             EXPECT_FALSE(TextLayout(text, {}).HasMissingGlyphs());
+            if (text == english[line]) ++asInEnglish;
+        }
+        // A name or a loanword may be the same; a column left untranslated is not.
+        if (Archive::Language() != "English") {
+            EXPECT_LT(asInEnglish * kMostAsInEnglish, english.size()) << Archive::Language();
         }
     }
 }

@@ -54,8 +54,8 @@ TEST_F(QuestTest, ANewDayReplacesOnlyTheClaimedAndTheUntouched) {
 }
 
 TEST_F(QuestTest, AnUnreadableQuestCostsOnlyItself) {
-    for (const char* text : {"empty", "3.1", "x.1.True", "-1.0.False", "11.0.False", "3.-2.False",
-                             "3.1.Maybe", "3.99999999999.False"}) {
+    for (const char* text : {"empty", "3.1", "x.1.True", "-1.0.False", "0.4.False", "11.0.False",
+                             "3.-2.False", "3.1.Maybe", "3.99999999999.False"}) {
         Restore({text, "6.3.False", "10.1.True"});
         EXPECT_THAT(Archive::QuestArray(),
                     ElementsAre(MatchesRegex("[1-9]\\.0\\.False"), "6.3.False", "10.1.True"))
