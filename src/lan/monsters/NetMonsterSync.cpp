@@ -39,8 +39,8 @@ void NetMonsterSync::OnFrame() {
     if (countdown.IfCountdownOverThenFlush()) {
         targetTransform = GameNetManager::Ins->GetNearestHeroTransform(Object().Position());
     }
-    SetNetworkheroPositon(targetTransform ? targetTransform->Position()
-                                          : VectorTool::SetX(heroPositon.Get(), kNoTargetX));
+    NetworkheroPositon(targetTransform ? targetTransform->Position()
+                                       : VectorTool::SetX(heroPositon.Get(), kNoTargetX));
 }
 
 }  // namespace brimblet

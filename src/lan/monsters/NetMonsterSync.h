@@ -17,7 +17,7 @@ public:
     /// Where the host's pick of the living heroes is; far off to the left when there is none.
     Synced<Vec3> heroPositon{*this};
 
-    void SetNetworkheroPositon(Vec3 position) { heroPositon.Set(position); }
+    void NetworkheroPositon(Vec3 position) { heroPositon.Set(position); }
     std::optional<Vec3> Target() const;
     /// Has the host kill every other copy.
     void SyncDeath() const;
