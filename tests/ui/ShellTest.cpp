@@ -65,6 +65,22 @@ TEST_F(Shell, ASecondPressLeavesWithinTwoSecondsAlsoWhileTheGameIsStopped) {
     EXPECT_EQ(Clock::TimeScale(), 1.0f);
 }
 
+TEST_F(Shell, InARaceTheFirstPressAsksAndASecondLeavesForTheLobbyWithTimeRunning) {
+    World::LoadSceneNow(scenes::Lobby);
+    TapButton("LANPrepareUI.ClickCreateHost");
+    ASSERT_TRUE(StepUntil([] { return World::SceneName() == scenes::Race && Hero::Ins; }));
+    Press(Key::Escape);
+    StepSeconds(0.5f);
+    EXPECT_EQ(World::SceneName(), scenes::Race);
+    EXPECT_TRUE(ToastShows());
+    EXPECT_EQ(Toast::Ins->toastText->GetText(), LocalText::Ins().ClickAgainToMenu);
+
+    Clock::SetTimeScale(0.5f);
+    Press(Key::Escape);
+    EXPECT_EQ(Clock::TimeScale(), 1.0f);
+    EXPECT_TRUE(StepUntilScene(scenes::Lobby));
+}
+
 TEST_F(Shell, ASecondToastGetsItsOwnTwoSeconds) {
     Toast::Ins->Show("one");
     StepSeconds(1.5f);
