@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <limits>
+#include <ostream>
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "levels/builders/SegmentPlan.h"
 #include "levels/map/RandomMap.h"
+#include "levels/map/SegmentRecipe.h"
 
 namespace brimblet::RandomMap {
 namespace {
@@ -39,7 +43,129 @@ TEST(MapNodes, TurnCellsIntoPositions) {
     EXPECT_EQ(mover.LocalPosition(), Vec3(-0.5f, 3.5f, 0));
     EXPECT_EQ(mover.EndPointLocalPosition(), Vec3(0, 2, 0));
     EXPECT_EQ((MapRigidNode{{0, 2, 12, 1}}.LocalPosition()), Vec3(0, 1.25f, 0));
+    EXPECT_EQ((MapRigidNode{{0, 2, 12, 1}}.LocalScale()), Vec3(6, 0.5f, 1));
     EXPECT_EQ(MapPushNode(0, 2).LocalPosition(), Vec3(-2, 1.75f, 0));
+    EXPECT_EQ(MapMonsterNode(1, 11, 31).LocalPosition(), Vec3(2.75f, 15.75f, 0));
+}
+
+TEST(MapNodes, TurnGunsTowardTheirFireAndNailsAwayFromTheirCarrier) {
+    struct Case {
+        Vec2 direction;
+        float gunZ, nailZ;
+    };
+    const Case cases[]{
+        {{1, 0}, -360, -360}, {{0, -1}, -90, -90}, {{-1, 0}, -180, -180}, {{0, 1}, -270, -270}};
+    for (const Case& turn : cases) {
+        EXPECT_NEAR(MapGunNode(turn.direction, 5, 5).LocalEular().z, turn.gunZ, 1e-3f) << turn.direction.x;
+        EXPECT_NEAR(MapNailNode({5, 5}, turn.direction, 0).LocalEular().z, turn.nailZ, 1e-3f)
+            << turn.direction.y;
+    }
+}
+
+/// The least and the most that a field took over many draws.
+struct Span {
+    int least = std::numeric_limits<int>::max();
+    int most = std::numeric_limits<int>::min();
+
+    void Take(int value) {
+        least = std::min(least, value);
+        most = std::max(most, value);
+    }
+    bool operator==(const Span&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Span& span) {
+    return out << span.least << ".." << span.most;
+}
+
+struct RecipeSpans {
+    Span growth, movers, guns, nailBase, pushes;
+    bool operator==(const RecipeSpans&) const = default;
+
+    void Take(const SegmentRecipe& recipe) {
+        growth.Take(recipe.growthCount);
+        movers.Take(recipe.moverSeeds);
+        guns.Take(recipe.guns);
+        nailBase.Take(recipe.nailBase);
+        pushes.Take(recipe.pushBlocks);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const RecipeSpans& spans) {
+    return out << spans.growth << " " << spans.movers << " " << spans.guns << " " << spans.nailBase << " "
+               << spans.pushes;
+}
+
+TEST(SegmentRecipe, EachLevelAsksForItsOwnRangeOfEverything) {
+    struct Case {
+        int level;
+        int levelType;
+        RecipeSpans spans;
+    };
+    // Growth, mover seeds, guns, nail base and push blocks, both ends included.
+    const Case cases[]{
+        {0, 0, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+        {2, 0, {{2, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+        {3, 0, {{1, 9}, {0, 0}, {0, 0}, {1, 4}, {0, 0}}},
+        {7, 0, {{1, 9}, {0, 0}, {0, 0}, {1, 4}, {0, 0}}},
+        {8, 0, {{1, 2}, {0, 0}, {2, 2}, {2, 2}, {0, 0}}},
+        {14, 0, {{1, 2}, {0, 0}, {3, 3}, {3, 3}, {0, 0}}},
+        {20, 0, {{1, 2}, {1, 5}, {4, 4}, {5, 6}, {0, 0}}},
+        {24, 0, {{1, 2}, {1, 5}, {4, 4}, {5, 6}, {0, 0}}},
+        {25, 0, {{1, 2}, {1, 5}, {3, 6}, {3, 8}, {0, 0}}},
+        {44, 0, {{1, 2}, {1, 5}, {5, 8}, {5, 10}, {0, 0}}},
+        {45, 0, {{2, 2}, {2, 2}, {0, 0}, {5, 5}, {20, 20}}},
+        {45, 1, {{2, 2}, {0, 0}, {20, 20}, {10, 10}, {0, 0}}},
+        {45, 3, {{100, 100}, {0, 0}, {0, 0}, {10, 10}, {0, 0}}},
+        {90, 4, {{1, 2}, {1, 5}, {1, 13}, {5, 11}, {0, 6}}},
+    };
+    for (const Case& expected : cases) {
+        RecipeSpans spans;
+        std::set<int> types;
+        for (int i = 0; i < 3000; ++i) {
+            const SegmentRecipe recipe = SegmentRecipe::Draw(expected.level);
+            types.insert(recipe.levelType);
+            if (recipe.levelType == expected.levelType) spans.Take(recipe);
+        }
+        EXPECT_EQ(spans, expected.spans) << "level " << expected.level << ", type " << expected.levelType;
+        const std::set<int> possible = expected.level < 45 ? std::set{0} : std::set{0, 1, 3, 4};
+        EXPECT_EQ(types, possible) << "level " << expected.level;
+    }
+}
+
+TEST(RandomMap, TheShareOfBoxTopsWithAMonsterIsRoundedDown) {
+    Grid map;
+    AddBox(map, 1, {2, 5, 7, 1});
+    for (const auto& [share, monsters] : {std::pair{0.25f, 1U}, {0.3f, 2U}, {0.99f, 6U}, {1.0f, 7U}}) {
+        EXPECT_EQ(GetMapMonsterNoderArray(map, share).size(), monsters) << share;
+    }
+}
+
+TEST(RandomMap, NailsComeInWholeStripsSoOneAskedForMayBeThree) {
+    Grid map;
+    AddBox(map, 1, {4, 10, 3, 3});
+    std::set<std::size_t> counts;
+    for (int i = 0; i < 500; ++i) counts.insert(GetMapNailNodeArray(map, 1, Grid{}, nullptr).size());
+    EXPECT_EQ(counts, (std::set<std::size_t>{1, 2, 3}));
+    EXPECT_TRUE(GetMapNailNodeArray(map, 0, Grid{}, nullptr).empty());
+}
+
+TEST(RandomMap, TheChanceOfAStarGrowsToACertaintyAndStartsAgainOnceOneStandsOnAnEmptyCell) {
+    // From a star, so that the chance starts from nothing.
+    Grid open;
+    for (int i = 0; i < 100; ++i) {
+        if (GetSuperStarPosition(open).has_value()) break;
+    }
+    Grid full;
+    full.Fill(Grid::kAll, cells::kReserved);
+    // Where no cell is empty, the chance grows to a certainty and is kept for the next segment.
+    for (int i = 0; i < 2000; ++i) ASSERT_FALSE(GetSuperStarPosition(full).has_value());
+    Grid oneEmpty = full;
+    oneEmpty.Set({5, 10}, cells::kEmpty);
+    const std::optional<Vec3> star = GetSuperStarPosition(oneEmpty);
+    ASSERT_TRUE(star.has_value());
+    EXPECT_EQ(*star, Vec3(-0.25f, 5.25f, 0));
+    EXPECT_FALSE(GetSuperStarPosition(open).has_value()) << "the chance starts again from nothing";
 }
 
 TEST(RandomMap, ABoxGrowsOnlyWhereItStaysClearOfOtherRings) {
@@ -50,6 +176,18 @@ TEST(RandomMap, ABoxGrowsOnlyWhereItStaysClearOfOtherRings) {
     EXPECT_TRUE(map.All({2, 6, 3, 1}, cells::IsSolid));
     EXPECT_TRUE(map.All({5, 6, 3, 1}, cells::IsRing));
     EXPECT_TRUE(map.All({1, 7, 5, 1}, cells::IsRing));
+}
+
+TEST(RandomMap, ABoxGrowsFromNoCellOfTheEdgeColumns) {
+    Grid map;
+    AddBox(map, 1, {0, 10, 1, 3});
+    AddBox(map, 2, {11, 20, 1, 3});
+    AddBox(map, 3, {1, 4, 1, 3});
+    SingleMapGrowFatOnce(map, IntVec2::Right);
+    SingleMapGrowFatOnce(map, IntVec2::Left);
+    EXPECT_TRUE(map.All({1, 10, 1, 3}, cells::IsRing));
+    EXPECT_TRUE(map.All({10, 20, 1, 3}, cells::IsRing));
+    EXPECT_TRUE(map.All({2, 4, 1, 3}, cells::IsSolid)) << "one column in, it grows";
 }
 
 TEST(RandomMap, ASealIsFoundEvenWhereNoRectangleSpansTheShaft) {
@@ -153,6 +291,44 @@ TEST(SegmentPlan, EachKindFirstAppearsAtItsLevel) {
             std::tuple(movers.size(), monsters.size(), guns.size(), nails, pushes),
             std::tie(expected.movers, expected.monsters, expected.guns, expected.nails, expected.pushes))
             << "level " << expected.level;
+    }
+}
+
+SingleMapData WithGunsAndMonsters(std::size_t guns, int levelType) {
+    SingleMapData map{.levelType = levelType};
+    for (std::size_t i = 0; i < guns; ++i) map.mapGunNodeArray.emplace_back(Vec2(1, 0), 0, 3 * i + 2);
+    for (int i = 0; i < 10; ++i) map.mapMonsterNodeArray.emplace_back(1, i, 5);
+    return map;
+}
+
+TEST(SegmentPlan, ABatteryOfSevenGunsIsAllLasersByChanceFromLevelSeventy) {
+    struct Case {
+        int level;
+        std::size_t guns;
+        int leastOf1000, mostOf1000;
+    };
+    // About 0.3 of the draws, and by the weights alone almost never.
+    const Case cases[]{{70, 7, 230, 370}, {120, 9, 230, 370}, {70, 6, 0, 5}, {69, 7, 0, 0}};
+    for (const Case& expected : cases) {
+        const SingleMapData map = WithGunsAndMonsters(expected.guns, 4);
+        int allLasers = 0;
+        for (int i = 0; i < 1000; ++i) {
+            const auto guns = SegmentPlan::Draw(map, expected.level, 2).guns;
+            allLasers += std::all_of(guns.begin(), guns.end(), [](const auto& gun) { return gun.type == 2; });
+        }
+        EXPECT_GE(allLasers, expected.leastOf1000) << expected.level << ", " << expected.guns;
+        EXPECT_LE(allLasers, expected.mostOf1000) << expected.level << ", " << expected.guns;
+    }
+}
+
+TEST(SegmentPlan, AMazeHasOnlyTheFirstKindOfMonster) {
+    for (const int levelType : {SingleMapData::kMazeType, 4}) {
+        std::set<int> kinds;
+        for (int i = 0; i < 50; ++i) {
+            for (const auto& monster : SegmentPlan::Draw(WithGunsAndMonsters(0, levelType), 100, 2).monsters)
+                kinds.insert(monster.type);
+        }
+        EXPECT_EQ(kinds.size() == 1, levelType == SingleMapData::kMazeType) << levelType;
     }
 }
 

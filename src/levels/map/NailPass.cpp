@@ -30,10 +30,8 @@ public:
     std::vector<MultiNailStruct> FindAll() {
         Grid::kAll.ForEach([this](IntVec2 cell) {
             AddSingle({cell.x, cell.y, 1, 1});
-            for (int length = 2; length <= kLongestStrip; ++length) {
-                AddRow({cell.x, cell.y, length, 1});
-                AddColumn({cell.x, cell.y, 1, length});
-            }
+            for (int length = 2; length <= kLongestStrip; ++length) AddRow({cell.x, cell.y, length, 1});
+            for (int length = 2; length <= kLongestStrip; ++length) AddColumn({cell.x, cell.y, 1, length});
         });
         return std::move(mStrips);
     }

@@ -14,11 +14,12 @@ constexpr int kLastOpenRow = 28;
 constexpr int kMoverGrowthSteps = 9;
 constexpr int kGunLane = 2;
 
-/// Bars that never touch, of which the share `horizontalShare` lie flat.
-SourceMap ScatterBars(float horizontalShare) {
+/// Bars that never touch. With `mixed`, each lies flat or stands upright at even odds; else all lie flat.
+SourceMap ScatterBars(bool mixed) {
+    constexpr float kHorizontalShare = 0.5f;
     SourceMap map;
     for (int box = 1; box < TRY_COUNT; ++box) {
-        const bool horizontal = OtherTool::RandomSuccess(horizontalShare);
+        const bool horizontal = !mixed || OtherTool::RandomSuccess(kHorizontalShare);
         const int width = horizontal ? Random::Int(MIN_BOX_WIDTH, MAX_BOX_WIDTH + 1) : 1;
         const int height = horizontal ? 1 : Random::Int(MIN_BOX_HALF_PERIMETER, MAX_BOX_HALF_PERIMETER);
         const CellArea bar{Random::Int(0, WIDTH - width + 1), Random::Int(0, HEIGHT - height + 1), width,
@@ -32,8 +33,8 @@ SourceMap ScatterBars(float horizontalShare) {
 }
 
 struct SourceMaps {
-    SourceMap Map = ScatterBars(0.5f);
-    SourceMap AidMap = ScatterBars(1.0f);
+    SourceMap Map = ScatterBars(true);
+    SourceMap AidMap = ScatterBars(false);
 };
 
 const SourceMaps& Sources() {

@@ -23,12 +23,14 @@ int Between(int least, int most) {
 
 SegmentRecipe DrawTyped() {
     constexpr std::array<float, 5> kTypeWeights{1, 1, 0, 1, 26};
-    const SegmentRecipe mixed{.growthCount = Between(1, 2),
-                              .moverSeeds = Between(1, 5),
-                              .guns = Between(1, 13),
-                              .nailBase = Between(5, 11),
-                              .pushBlocks = Between(0, 6),
-                              .levelType = OtherTool::UnevenRandom(kTypeWeights)};
+    // Drawn in this order, whatever the type then keeps of them.
+    SegmentRecipe mixed;
+    mixed.growthCount = Between(1, 2);
+    mixed.nailBase = Between(5, 11);
+    mixed.guns = Between(1, 13);
+    mixed.pushBlocks = Between(0, 6);
+    mixed.moverSeeds = Between(1, 5);
+    mixed.levelType = OtherTool::UnevenRandom(kTypeWeights);
     const int type = mixed.levelType;
     switch (type) {
         case SingleMapData::kPushBlockType:
