@@ -58,7 +58,9 @@ Racer& Meeting::Player(std::string_view nickName) {
 
 void Meeting::Kill(Racer& racer) {
     racer.Game().SendSignal(SIGKILL);
-    racers.remove_if([&racer](const Racer& each) { return &each == &racer; });
+    const auto found =
+        std::find_if(racers.begin(), racers.end(), [&racer](const Racer& each) { return &each == &racer; });
+    killed.splice(killed.end(), racers, found);
 }
 
 void Meeting::RunAll(const std::string& command) {

@@ -24,7 +24,7 @@ protected:
     /// Waits for the host's entry in that lobby, and taps it.
     void TapHostEntry(Racer& racer);
     Racer& Player(std::string_view nickName);
-    /// Ends its process with SIGKILL.
+    /// Ends its process with SIGKILL. Its link keeps its port until the end of the test.
     void Kill(Racer& racer);
 
     void Step(int frames);
@@ -49,6 +49,9 @@ protected:
     void TearDown() override;
 
     RacePorts ports;
+    /// A host goes on sending to a killed client's port for seconds. Released early, that port could be
+    /// given to a link of another test, which would then join the two races.
+    std::list<Racer> killed;
     std::list<Racer> racers;
 
 private:
